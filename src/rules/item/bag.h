@@ -66,14 +66,14 @@ public:
     /// Lifts every curse; a cleansed stack joins an equal one.
     void removeAllCurse(bool showMessage);
 
-    /// The first stack of the type with at least `minCount` units. No bless state matches any.
-    Item* isInBag(ItemType type, std::optional<BlessState> bless = std::nullopt, int minCount = 1) const;
+    /// The first stack of the type with at least `minCount` units.
+    Item* isInBag(ItemType type, BlessState bless = BlessState::Any, int minCount = 1) const;
     /// `item` itself if it lies here, else null.
     Item* isInBag(const Item* item) const;
     /// The stack that `item` would merge with, or null.
     Item* isInBag2(const Item& item) const;
     Item* getFirstItem() const;
-    int itemNumInBag(ItemType type, std::optional<BlessState> bless = std::nullopt) const;
+    int itemNumInBag(ItemType type, BlessState bless = BlessState::Any) const;
     /// The units in the stack that `item` stands for; 0 when it lies elsewhere.
     int countOf(const Item& item) const;
     /// The number of stacks of the class.
