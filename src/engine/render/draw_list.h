@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/color.h"
+#include "engine/scene/geometry.h"
+
+namespace vorthane::engine {
+
+class Shader;
+class Texture;
+struct DrawState;
+struct SpriteFrame;
+
+struct Vertex {
+    Vec2 position;  ///< In screen points.
+    Vec2 uv;
+    Rgba color;  ///< Premultiplied.
+};
+
+/// Bottom left, bottom right, top right, top left.
+using Quad = std::array<Vertex, 4>;
+
+struct Material {
+    const Texture* texture = nullptr;  ///< Null fills with the vertex colours alone.
+    BlendMode blend = BlendMode::Normal;
+    const Shader* shader = nullptr;
+};
+
+/// One frame as quads in drawing order, with neighbours that look alike joined into batches. It knows no graphics
+/// API. It points at textures and shaders, so it is good only until the scene next changes.
+class DrawList {
+public:
+    struct Batch {
+        Material material;
+        Rect clip;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+    };
+
+    /// Empties the list for a screen of that size, keeping its memory.
+    void reset(Size screen, float pixelsPerPoint = 1);
+
+    /// All of these leave out what is clipped away or fully transparent.
+    void addQuad(const Material& material, const Quad& quad);
+    void addRect(const Material& material, const Transform& transform, const Rect& rect, const Rect& uv, Rgba tint);
+    /// Draws the frame at its own size, with its bottom-left corner at the origin of `state.transform`.
+    void addFrame(const SpriteFrame& frame, const DrawState& state, BlendMode blend = BlendMode::Normal);
+    /// Stretches the frame over `size`, all but its borders.
+    void addNineSlice(const SpriteFrame& frame, Size size, const Insets& insets, const DrawState& state,
+                      BlendMode blend = BlendMode::Normal);
+
+    void pushClip(const Rect& screenRect);
+    void popClip() { clips_.pop_back(); }
+    /// Whether any of this screen rectangle could be seen.
+    bool isVisible(const Rect& screenRect) const;
+
+    Size screen() const { return screen_; }
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+    const std::vector<Quad>& quads() const { return quads_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    void append(const Material& material, const Quad& quad);
+
+    Size screen_;
+    float pixelsPerPoint_ = 1;
+    std::vector<Rect> clips_{Rect{}};
+    std::vector<Quad> quads_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace vorthane::engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/color.h"
+
+namespace vorthane::engine {
+
+/// Pixels in memory, top row first, with premultiplied alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+
+    static Bitmap filled(int width, int height, Rgba color);
+    /// Empty when the bytes are no picture.
+    static std::optional<Bitmap> decode(std::string_view fileBytes);
+
+    Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    bool savePng(const std::string& path) const;
+};
+
+/// A picture that triangles can be filled with. Always held by `shared_ptr`.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// An asset file of known size. It is not opened until a renderer first draws it.
+    Texture(std::string file, int width, int height, bool mipmapped = false)
+        : file_(std::move(file)), width_(width), height_(height), mipmapped_(mipmapped) {}
+    explicit Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), bitmap_(std::move(bitmap)) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isMipmapped() const { return mipmapped_; }
+    /// Empty for a texture made in memory.
+    const std::string& file() const { return file_; }
+
+    const Bitmap& bitmap() const { return bitmap_; }
+    /// For changing the pixels of a texture made in memory; renderers notice by the revision.
+    Bitmap& edit() {
+        ++revision_;
+        return bitmap_;
+    }
+    unsigned revision() const { return revision_; }
+
+private:
+    std::string file_;
+    int width_;
+    int height_;
+    bool mipmapped_ = false;
+    Bitmap bitmap_;
+    unsigned revision_ = 0;
+};
+
+}  // namespace vorthane::engine
