@@ -102,6 +102,8 @@ private:
     Position find(const Item* item);
     std::unique_ptr<Item> take(Position stack, int units);
     void burnStack(Item& item, Actor& owner);
+    void mergeEqualStacks();
+    void dropEmptyStacks();
 
     int capacity_ = 0;
     std::vector<Stack> stacks_;

@@ -15,8 +15,8 @@ struct SkillRow {
     SkillGroup group = SkillGroup::Monster;
     OperationId operation = OperationId::None;  ///< Run on the target's cell at the strike.
     int radius = 0;                             ///< Of the square struck around the target.
-    float speed = 1.0f;                         ///< Divides the hero's attack cost.
-    float damageFactor = 1.0f;                  ///< Of each of the hero's blows.
+    float speed = 1.0F;                         ///< Divides the hero's attack cost.
+    float damageFactor = 1.0F;                  ///< Of each of the hero's blows.
     int blows = 1;
     TextId icon = TextId::None;  ///< Names the attachment shown on the skill button.
     int cooldown = 0;            ///< In action points.
