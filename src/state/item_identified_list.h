@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/item/item_type.h"
+#include "state/persistant_object.h"
+
+namespace vorthane {
+
+enum class IdentifyState : std::int8_t {
+    Identified = 0,
+    Ready = 1,  ///< Identified at the next check.
+    Unknown = 2,
+};
+
+/// What the run knows of each item type.
+class ItemIdentifiedList : public PersistantObject {
+public:
+    ItemIdentifiedList();
+
+    /// By `ItemType`.
+    std::array<IdentifyState, itemTypeCount> state{};
+
+    int getDataSize() const override;
+    void onSave(ByteWriter& out) override;
+    bool onLoad(ByteReader& in) override;
+};
+
+}  // namespace vorthane
