@@ -21,6 +21,9 @@ struct BuffInfo {
     std::int16_t tickAccumulator = 0;
     std::array<std::int16_t, 5> statDelta{};  ///< Strength, dexterity, intelligence, luck, stamina.
 
+    /// The nearest number that a field can hold.
+    static std::int16_t narrow(int number);
+
     bool operator==(const BuffInfo&) const = default;
 };
 

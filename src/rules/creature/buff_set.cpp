@@ -1,0 +1,251 @@
+#include "rules/creature/buff_set.h"
+
+#include <algorithm>
+
+#include "support/bytes.h"
+#include "support/enums.h"
+#include "support/log.h"
+
+namespace vorthane {
+namespace {
+
+constexpr int savedBuffSize = 20;
+
+void addEffect(BuffTotals& totals, const BuffInfo& buff) {
+    using enum BuffType;
+    const int value = buff.value;
+    const float fraction = static_cast<float>(value) * 0.01F;
+
+    switch (buff.type) {
+        case Stun: totals.stunned = true; break;
+        case Sleep:
+        case Sleep2: totals.asleep = true; break;
+        case Root: totals.stopMove = true; break;
+        case ThornRoot:
+        case Root2: totals.rooted = true; break;
+        case Madness:
+        case Madness2: totals.mad = true; break;
+        case Burning:
+        case Burning2: totals.burning = true; break;
+        case Poison:
+        case Poison2: totals.poisoned = true; break;
+        case Invulnerability:
+        case Invulnerability2: totals.noDamage = true; break;
+        case Invisibility:
+        case Invisibility2: totals.invisible = true; break;
+        case Levitation: totals.levitation = true; break;
+        case Regeneration: totals.regen = true; break;
+        case TimeStop: totals.timeStop = true; break;
+        case Fear: totals.fear = true; break;
+        case Silence: totals.noMagic = true; break;
+        case Injury: totals.injury = true; break;
+        case Exposed: totals.noDefence = true; break;
+        case Riposte: totals.parryAndAttack = true; break;
+        case Skill1Ready: totals.skill1Ready = true; break;
+        case Skill2Ready: totals.skill2Ready = true; break;
+
+        case AttackHaste:
+        case AttackHaste2: totals.attackSpeed += value; break;
+        case Swiftness:
+        case WindWalk: totals.moveSpeed += value; break;
+        case Might:
+        case Might2: totals.attackDamage += value; break;
+        case Weakness:
+        case Weakness2: totals.attackDamage -= value; break;
+        case ArcaneMight: totals.magicDamage += value; break;
+        case ElementWard:
+        case ElementWard2: totals.elementalReduction += value; break;
+        case Armour:
+        case Armour2: totals.defence += value; break;
+        case Sunder: totals.defence -= value; break;
+        case Evasion:
+        case Evasion2: totals.dodge += value; break;
+        case Shield:
+        case Shield2: totals.shield += value; break;
+        case Fortune: totals.luck += value; break;
+        case FarSight: totals.sight += value; break;
+
+        case Focus: totals.accuracy += fraction; break;
+        case Perception: totals.unhide += fraction; break;
+        case CriticalGuard: totals.antiCritical += fraction; break;
+        case Block:
+        case Block2: totals.shieldRate += fraction; break;
+        case KeenEdge: totals.weaponCritical += fraction; break;
+        case DoubleStrike: totals.doubleAttack += fraction; break;
+        case OffHandStrike: totals.leftAttack += fraction; break;
+        case ShieldedWard: totals.shieldedElementalReduction += fraction; break;
+
+        case Frozen:
+            totals.frozen = true;
+            totals.antiCritical -= 0.3F;
+            break;
+        case Slow:
+            totals.attackSpeed -= value;
+            totals.moveSpeed -= value;
+            break;
+        case Blindness:
+            totals.blind = true;
+            totals.accuracy -= 0.8F;
+            totals.unhide -= 0.5F;
+            break;
+        case Firefly:
+            totals.firefly = true;
+            totals.sight += value;
+            break;
+        case Torch:
+            totals.torch = true;
+            totals.sight += value;
+            totals.unhide += 0.2F;
+            break;
+        case Clairvoyance:
+        case Clairvoyance2:
+            totals.penetrate = true;
+            totals.sight += value;
+            break;
+        case GuardStance:
+            totals.moveSpeed -= 30;
+            totals.defence += 30;
+            break;
+        case Frenzy:
+            totals.defence += 100;
+            totals.attackDamage += 50;
+            break;
+        case StatChange:
+            totals.strength += buff.statDelta[0];
+            totals.dexterity += buff.statDelta[1];
+            totals.intelligence += buff.statDelta[2];
+            totals.luck += buff.statDelta[3];
+            totals.stamina += buff.statDelta[4];
+            break;
+
+        // These act through their slot, their ticks or their end.
+        case None:
+        case Shaken:
+        case Bleeding:
+        case DebuffWard:
+        case DelayedBlast:
+        case Skill1Charging:
+        case Skill2Charging: break;
+    }
+}
+
+void addTo(std::int16_t& field, int amount) {
+    field = BuffInfo::narrow(field + amount);
+}
+
+void merge(BuffInfo& held, const BuffInfo& repeat) {
+    if (held.type == BuffType::StatChange) {
+        for (std::size_t stat = 0; stat < held.statDelta.size(); ++stat) {
+            addTo(held.statDelta[stat], repeat.statDelta[stat]);
+        }
+        return;
+    }
+    if (isOneOf(held.type, BuffType::Fortune, BuffType::DoubleStrike)) addTo(held.value, repeat.value);
+    if (held.type == BuffType::Armour) held.value = repeat.value;
+    held.turns = std::max(held.turns, repeat.turns);
+}
+
+void write(ByteWriter& out, const BuffInfo& buff) {
+    out.i8(buff.type);
+    out.fill(1);
+    for (const std::int16_t field : {buff.turns, buff.value, buff.tickInterval, buff.tickAccumulator}) out.i16(field);
+    for (const std::int16_t delta : buff.statDelta) out.i16(delta);
+}
+
+BuffInfo read(ByteReader& in) {
+    BuffInfo buff{.type = BuffType{in.i8()}};
+    in.skip(1);
+    for (std::int16_t* field : {&buff.turns, &buff.value, &buff.tickInterval, &buff.tickAccumulator}) *field = in.i16();
+    for (std::int16_t& delta : buff.statDelta) delta = in.i16();
+    return buff;
+}
+
+}  // namespace
+
+std::int16_t BuffInfo::narrow(int number) {
+    return static_cast<std::int16_t>(std::clamp(number, INT16_MIN, INT16_MAX));
+}
+
+const BuffInfo* BuffSet::find(BuffType type) const {
+    return isValid(type) && slots_[toIndex(type)] ? &*slots_[toIndex(type)] : nullptr;
+}
+
+std::vector<BuffType> BuffSet::activeTypes() const {
+    std::vector<BuffType> types;
+    for (const auto& slot : slots_) {
+        if (slot) types.push_back(slot->type);
+    }
+    return types;
+}
+
+bool BuffSet::add(const BuffInfo& buff) {
+    auto& slot = slots_[toIndex(buff.type)];
+    const bool isNew = !slot;
+    if (isNew) {
+        slot = buff;
+    } else {
+        merge(*slot, buff);
+    }
+    calcBuffValues();
+    return isNew;
+}
+
+bool BuffSet::remove(BuffType type) {
+    if (!has(type)) return false;
+    slots_[toIndex(type)].reset();
+    calcBuffValues();
+    return true;
+}
+
+int BuffSet::gatherTicks(BuffType type, int ap, int slowdown) {
+    auto& buff = slots_[toIndex(type)];
+    if (!buff || buff->tickInterval <= 0) return 0;
+
+    int gathered = buff->tickAccumulator + ap;
+    int ticks = 0;
+    for (; gathered >= buff->tickInterval; gathered -= buff->tickInterval * slowdown) ++ticks;
+    buff->tickAccumulator = BuffInfo::narrow(gathered);
+    return ticks;
+}
+
+bool BuffSet::runDown(BuffType type, int ap) {
+    auto& buff = slots_[toIndex(type)];
+    if (!buff) return false;
+    if (buff->turns < permanentBuffTurns) addTo(buff->turns, -ap);
+    return buff->turns < 1;
+}
+
+void BuffSet::calcBuffValues() {
+    totals_ = {};
+    for (const auto& slot : slots_) {
+        if (slot) addEffect(totals_, *slot);
+    }
+}
+
+void BuffSet::save(ByteWriter& out) const {
+    int entry = 0;
+    for (const auto& slot : slots_) {
+        if (!slot) continue;
+        if (entry < savedCapacity) {
+            write(out, *slot);
+        } else {
+            logDiagnostic("buff %d does not fit the record\n", toInt(slot->type));
+        }
+        ++entry;
+    }
+    for (; entry < savedCapacity; ++entry) {
+        out.i8(BuffType::None);
+        out.fill(savedBuffSize - 1);
+    }
+}
+
+void BuffSet::load(ByteReader& in) {
+    slots_ = {};
+    for (int entry = 0; entry < savedCapacity; ++entry) {
+        const BuffInfo buff = read(in);
+        if (isValid(buff.type)) slots_[toIndex(buff.type)] = buff;
+    }
+    calcBuffValues();
+}
+
+}  // namespace vorthane
