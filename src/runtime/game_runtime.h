@@ -9,6 +9,7 @@
 #include "runtime/grid/map_cell.h"
 #include "runtime/grid/tile_type.h"
 #include "runtime/level_load_step.h"
+#include "state/text_id.h"
 #include "support/cell.h"
 
 namespace vorthane {
@@ -17,6 +18,7 @@ class FloorLoader;
 class GroundLevelData;
 class PathFinder;
 class Player;
+enum class ActResult : std::int32_t;
 enum class ActorKind : std::int32_t;
 enum class DamageSource : std::int32_t;
 enum class DamageType : std::int32_t;
@@ -123,6 +125,8 @@ public:
     bool isWater(Cell cell) const { return isWaterTile(getTileType(cell)); }
     /// Whether the cell blocks sight. The hero's own never does.
     bool isInvisible(Cell cell) const;
+    /// Open floor with nobody and nothing standing on it.
+    bool isVacant(Cell cell) const;
     bool isSecretDoor(Cell cell) const;
     bool isTallGrass(Cell cell) const;
     /// The straight-line distance.
@@ -157,10 +161,12 @@ public:
     Actor* addActor(std::unique_ptr<Actor> actor);
     /// Makes a monster or an ally at the floor's level, or places the hero. Null when the cell is off the grid.
     Actor* addActor(Cell cell, ActorKind kind);
-    /// Places the hero and refreshes the heads-up layer. With `recreate` a fresh hero replaces the current one, and
-    /// takes over the state of `cloneOf` when that is given.
-    Player* addHero(Cell cell, bool recreate = false, Player* cloneOf = nullptr);
+    /// Places the hero and refreshes the heads-up layer.
+    Player* addHero(Cell cell);
+    /// Moves the hero's state into a fresh hero on `cell`, and leaves the old body behind as the mirror image.
+    void replaceHeroByClone(Cell cell);
     /// Adds a monster ready to act and carrying its loot; `None` draws a kind that suits the floor.
+    /// Null, and none is made, when the cell is taken.
     Actor* addRandomMonster(Cell cell, ActorKind kind);
     /// Takes a creature off the grid and out of everyone's mind without deleting it. For a hero about to be deleted.
     void forgetActor(const Actor& actor);
@@ -194,7 +200,7 @@ public:
     /// The empty room-floor cells that can be walked to from `start` through plain doors.
     std::vector<Cell> collectReachable(Cell start) const;
     /// Up to `limit` free cells that the hero could walk to from `origin`, none in or beside its row or column.
-    std::vector<Cell> getReachableTiles(Cell origin, int limit) const;
+    std::vector<Cell> getReachableTiles(Cell origin, int limit);
     /// Hurts whoever is on `center` or in the water joined to it, within `radius`.
     void applyDamageWaterSplash(Cell center, int amount, DamageType type, DamageSource source, int radius,
                                 Actor* attacker);
@@ -210,7 +216,8 @@ public:
 
     // Turn loop
 
-    /// Lets creatures act until an animation must play or the hero must be commanded.
+    /// Lets creatures act until an animation must play or the hero must be commanded. A call made from inside
+    /// a pass is honoured after it.
     void progressAct();
     void setPause(bool pause) { paused = pause; }
     /// Lets time pass for every creature and for the respawn clock.
@@ -276,35 +283,50 @@ public:
 private:
     friend class FloorLoader;
 
-    MapCell& at(Cell cell) { return cells_[static_cast<std::size_t>(cell.y * gridSize + cell.x)]; }
-    const MapCell& at(Cell cell) const { return cells_[static_cast<std::size_t>(cell.y * gridSize + cell.x)]; }
+    MapCell& at(Cell cell) { return cells_[static_cast<std::size_t>(cellIndex(cell))]; }
+    const MapCell& at(Cell cell) const { return cells_[static_cast<std::size_t>(cellIndex(cell))]; }
 
     void clearFloor();
     void enlist(Actor& actor);
-    int terrainCost(Cell cell, Cell from, const Actor* actor, bool levitation) const;
+    void placeHero(Player& hero, Cell cell);
+    void markItemsChanged();
+    void markGasesChanged();
+    void markRosterChanged();
     int obstacleCost(Cell cell, const Structure& structure, const Actor* actor) const;
 
     /// Answers whether another pass must follow at once.
     bool runPass();
     float letCreaturesAct();
-    bool closeTurnCycle();
+    Actor* getNextActor(ActResult last);
+    Actor* mostEagerCreature(const Player& hero, bool enemies, ActResult last);
+    bool closeTurnCycle(Player& hero);
+    bool isStalled() const;
     int sweepTheDead();
+    void bury(Actor& dead);
     void respawnMonster();
 
     void onTapEventPlay(Cell cell);
     void completeTargeting(Cell cell);
     void startSkillTargeting(SkillId skill);
+    void startTargeting(SelectMode mode, TextId prompt);
+    /// Answers whether any cell qualified.
+    template <typename Test>
+    bool markSelectable(Test qualifies);
     void scheduleTurn();
     void scheduleWalk();
 
     std::vector<MapCell> cells_;
     std::vector<Actor*> actors_;
     std::vector<std::unique_ptr<Actor>> ownedActors_;
+    /// The swept dead outlive the call that swept them, which may have come from one of their own sprites.
+    std::vector<std::unique_ptr<Actor>> buried_;
     std::vector<std::unique_ptr<Structure>> structures_;
     std::unique_ptr<PathFinder> pathFinder_;
     PathRules pathRules_;
     Cell pathTarget_ = noCell;
     std::unique_ptr<FloorLoader> loader_;
+    bool inPass_ = false;
+    bool passRequested_ = false;
     bool holdsFloorCreatures_ = false;
     bool holdsFloorContents_ = false;
 };

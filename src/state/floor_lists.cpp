@@ -9,6 +9,7 @@
 #include "runtime/game_runtime.h"
 #include "state/persistant_object_manager.h"
 #include "support/bytes.h"
+#include "support/cell_range.h"
 #include "support/log.h"
 #include "support/random.h"
 

@@ -78,8 +78,7 @@ std::vector<std::unique_ptr<Structure>> GroundLevelData::takeStructures() {
 Actor* GroundLevelData::createMonster(Cell cell, ActorKind kind, bool mayBeAsleep) {
     Actor* monster = GameRuntime::getInstance().addRandomMonster(cell, kind);
     if (!monster) return nullptr;
-    if (mayBeAsleep && rng::chance(asleepChance))
-        monster->addBuff(toInt(BuffType::Sleep), BuffType::Sleep, sleepUntilWoken, 20, 10);
+    if (mayBeAsleep && rng::chance(asleepChance)) monster->addBuff(BuffType::Sleep, sleepUntilWoken, 20, 10);
     setModified();
     return monster;
 }

@@ -46,6 +46,8 @@ public:
     virtual void runAction(ActionCode action, float duration, Cell toward) = 0;
     /// Ends the current action as if its animation had finished, which resumes the turn loop.
     virtual void onCompleteAnimation(ActionCode action) = 0;
+    /// Plays the named animation of the skeleton once, on track 0, outside any action.
+    virtual void playAnimation(std::string_view name) = 0;
     /// Writes the log line of the current action.
     virtual void addTextLine() = 0;
     /// Moves back from the bump against a structure over 0.3 s, then drops the busy flag, goes idle and resumes
@@ -115,6 +117,7 @@ class SilentActorView : public ActorView {
 public:
     void runAction(ActionCode, float, Cell) override {}
     void onCompleteAnimation(ActionCode) override {}
+    void playAnimation(std::string_view) override {}
     void addTextLine() override {}
     void bumpBack() override {}
     bool setRemoved() override { return true; }
