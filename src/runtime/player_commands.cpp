@@ -73,7 +73,7 @@ bool invitesTorch(const MapCell& cell) {
 /// What the player is asked to choose for a spell; `None` when it needs no target.
 TextId promptFor(ItemOperationType spell) {
     using enum ItemOperationType;
-    if (isOneOf(spell, AimAtCreature, RandomTeleport, Knockback)) return Text::PromptChooseTarget;
+    if (isOneOf(spell, AimAtCreature, Banish, KnockBack)) return Text::PromptChooseTarget;
     if (isOneOf(spell, AimAtCell, Light, SummonAlly, Blink)) return Text::PromptChoosePlace;
     return TextId::None;
 }
@@ -96,8 +96,8 @@ bool isSpellTarget(const GameRuntime& runtime, ItemOperationType spell, int rang
         case AimAtCell: return visible;
         case SummonAlly: return visible && !runtime.getActor(cell) && isFree();
         case Blink: return inRange && isFree();
-        case RandomTeleport: return inRange && otherInSight(runtime, cell);
-        case Knockback: return inRange && (otherInSight(runtime, cell) || (visible && runtime.getItemNum(cell) > 0));
+        case Banish: return inRange && otherInSight(runtime, cell);
+        case KnockBack: return inRange && (otherInSight(runtime, cell) || (visible && runtime.getItemNum(cell) > 0));
         default: return false;
     }
 }

@@ -31,10 +31,8 @@ struct Recovery {
 };
 
 Recovery recoveryAt(int hunger) {
-    constexpr int hungry = 450;
-    constexpr int starving = 600;
-    if (hunger < hungry) return {.hp = 4, .energy = 6};
-    if (hunger < starving) return {.hp = 2, .energy = 5};
+    if (hunger < Player::needWarning) return {.hp = 4, .energy = 6};
+    if (hunger < Player::needMax) return {.hp = 2, .energy = 5};
     return {.hp = 0, .energy = 4};
 }
 
