@@ -14,6 +14,8 @@ class PagingFile;
 /// Loads and saves the objects of the current mode's run. After a kill or a full disk at any instant, the run loads
 /// as it stood at the last completed `flush`.
 class PersistantObjectManager {
+    struct Key {};
+
 public:
     /// Follows the account's game mode: after a change, the old mode's objects are saved and the other file opened.
     static PersistantObjectManager& getInstance();
@@ -24,6 +26,7 @@ public:
     /// Saves what is modified and closes the run file.
     static void destroyInstance();
 
+    explicit PersistantObjectManager(Key);
     ~PersistantObjectManager();
 
     /// The object at `oid`, or null when the record is unreadable, damaged, of another class than `T`, or refers back
@@ -49,7 +52,7 @@ public:
     /// Reopens the current mode's file, forgetting unsaved changes.
     void reset();
 
-    /// Empties the current mode's run file for a new run.
+    /// Empties the current mode's run file for a new run, whose first object will have the id 0.
     void clearAllObjects();
 
     /// Keeps an unreadable run file under another name and goes on without it.
@@ -66,12 +69,17 @@ public:
     static void removeModifiedObjectList(PersistantObject& object);
 
 private:
-    PersistantObjectManager();
+    /// Far beyond what thirty floors fill. A counter past it is not believed.
+    static constexpr Oid largestRunFile = 1 << 30;
+
+    void followGameMode();
+    void keepCounterAhead();
     void forgetModifiedObjects();
     std::unique_ptr<PersistantObject> readRecord(Oid oid, ClassCheck isExpected);
 
     std::unique_ptr<PagingFile> file_;
     GameMode mode_ = GameMode::Normal;
+    GameMode followedMode_ = GameMode::Normal;
     SaveFormatVersion version_ = SaveFormatVersion::V1200;
     std::map<std::uint64_t, PersistantObject*> modified_;
     std::uint64_t lastTicket_ = 0;
