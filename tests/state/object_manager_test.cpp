@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "fixtures/save_folder.h"
+#include "rules/item/bag.h"
+#include "rules/item/item.h"
+#include "state/paging_file.h"
+#include "state/persistant_object_manager.h"
+#include "state/progress_info.h"
+
+namespace vorthane {
+namespace {
+
+constexpr int itemRecordSize = 4 + 82;
+
+class Objects : public testing::Test {
+protected:
+    static PersistantObjectManager& manager() { return PersistantObjectManager::getInstance(); }
+
+    static ItemPtr itemOfLevel(int level) {
+        auto item = std::make_unique<Item>();
+        item->upgradeLevel = level;
+        item->setModified();
+        return item;
+    }
+
+    static void overwrite(const char* file, int address, std::initializer_list<int> words) {
+        ByteWriter out;
+        out.i32s(words);
+        PagingFile(file).write(address, out.data());
+    }
+
+    SaveFolder folder;
+};
+
+TEST_F(Objects, AreStoredEndToEndInTheOrderTheyChangedAndDeletedOnesNotAtAll) {
+    const auto first = itemOfLevel(1);
+    itemOfLevel(2).reset();
+    const auto second = itemOfLevel(3);
+    first->setModified();
+    SaveFolder::restart();
+
+    EXPECT_EQ(first->savedOID(), 0);
+    EXPECT_EQ(second->savedOID(), itemRecordSize);
+    EXPECT_EQ(ProgressInfo::getInstance().nextOID[0], 2 * itemRecordSize);
+    const auto loaded = manager().load<Item>(itemRecordSize);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->upgradeLevel, 3);
+    EXPECT_FALSE(loaded->isModified());
+}
+
+TEST_F(Objects, AChangeOfModeSavesIntoTheOldModesFile) {
+    const auto item = itemOfLevel(4);
+    ProgressInfo::getInstance().gameMode = GameMode::Hard;
+    EXPECT_FALSE(manager().hasRunFile());
+    EXPECT_THAT(ProgressInfo::getInstance().nextOID, testing::ElementsAre(itemRecordSize, 0));
+
+    ProgressInfo::getInstance().gameMode = GameMode::Normal;
+    EXPECT_TRUE(manager().load<Item>(0));
+}
+
+TEST_F(Objects, WrongClassesUnknownCodesCyclesAndMissingPagesLoadAsNothing) {
+    const Oid item = itemOfLevel(1)->getOID();
+    SaveFolder::restart();
+    const Oid unknown = 500;
+    const Oid bagInItself = 600;
+    overwrite("gamedata5.dat", unknown, {19});
+    overwrite("gamedata5.dat", bagInItself, {toInt(ObjectTypeCode::Bag), 1, bagInItself});
+    overwrite("gamedata5.dat", bagInItself + 4 + 204, {1});
+
+    EXPECT_FALSE(manager().load<Bag>(item));
+    EXPECT_FALSE(manager().loadObject(unknown));
+    EXPECT_FALSE(manager().loadObject(1'000'000));
+    EXPECT_FALSE(manager().loadObject(std::numeric_limits<Oid>::max()));
+    EXPECT_FALSE(manager().loadObject(1500)) << "zeros are a run that names object 0 for everything";
+    const auto bag = manager().load<Bag>(bagInItself);
+    EXPECT_TRUE(!bag || bag->getItemCount() == 0);
+}
+
+TEST_F(Objects, TheIdCounterNeverFallsBehindTheRunFile) {
+    const Oid kept = itemOfLevel(5)->getOID();
+    ProgressInfo::getInstance().resetOID();
+    SaveFolder::restart();
+
+    EXPECT_GT(itemOfLevel(6)->getOID(), kept);
+    EXPECT_EQ(manager().load<Item>(kept)->upgradeLevel, 5);
+}
+
+TEST_F(Objects, AnOldFileKeepsItsLayoutUntilANewRunReplacesIt) {
+    overwrite("gamedata2.dat", 0, {toInt(ObjectTypeCode::Item), 0, 7, -1, -1});
+    EXPECT_EQ(manager().version(), SaveFormatVersion::V1000);
+    const auto item = manager().load<Item>(0);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->getDataSize(), 78);
+    EXPECT_EQ(item->upgradeLevel, 7);
+
+    manager().clearAllObjects();
+    EXPECT_FALSE(fileExists(folder.pathOf("gamedata2.dat")));
+    EXPECT_EQ(manager().version(), SaveFormatVersion::V1200);
+    EXPECT_EQ(itemOfLevel(1)->getOID(), 0);
+}
+
+}  // namespace
+}  // namespace vorthane
