@@ -9,6 +9,8 @@
 #include "rules/item/item_type.h"
 #include "rules/item/recipe_id.h"
 #include "rules/item/recipe_info.h"
+#include "rules/tables/appearance_table.h"
+#include "state/bit_set31.h"
 #include "state/item_identified_list.h"
 #include "state/persistant_object.h"
 
@@ -28,8 +30,6 @@ struct DiscoverySummary {
 /// Whoever changes a field directly calls `setModified` afterwards.
 class GameData : public PersistantObject {
 public:
-    static constexpr int potionAppearanceCount = 20;
-    static constexpr int scrollAppearanceCount = 44;
     static constexpr int roomTypeSlots = 37;
     static constexpr int floorSlots = 50;
     static constexpr int specialFloorCount = 118;
@@ -71,7 +71,7 @@ public:
 
     // By floor index.
     /// The id of the floor's record, -1 until it has been generated.
-    std::array<int, floorSlots> floorOID{};
+    std::array<Oid, floorSlots> floorOID{};
     /// The rune or recipe that a hard run unlocks on the floor, or `ItemType::None`.
     std::array<ItemType, floorSlots> hardModeUnlockItem{};
 
@@ -98,8 +98,8 @@ public:
 
     /// True for every type while there is no run; the other calls of this group then leave the run out.
     static bool isIdentified(ItemType type);
-    /// Sets the state of a type not yet identified, and of every type with the same spell. `found` picks the wording.
-    static void setIdentified(ItemType type, bool found, bool showMessage,
+    /// Sets the state of a type not yet identified, and of every type with the same spell. `byUse` picks the wording.
+    static void setIdentified(ItemType type, bool byUse, bool showMessage,
                               IdentifyState state = IdentifyState::Identified);
     static void setIdentifiedIfReady(ItemType type);
 
@@ -118,22 +118,24 @@ public:
 
 private:
     void initHardModeUnlockItems();
-    void initExpressionRateTable();
+    void initExpressionRateTable(int firstType);
     void initPotionAndScrollIndexTable();
-    void initEquipmentRecipeTable();
+    void initEquipmentRecipeTable(int firstRecipe);
     void initSpecialFloors();
     void initCliffFloors();
     void initIdentifiedList();
+    void fillWhatOldestFormatLacks();
+    bool isSound() const;
 
     std::array<int, potionAppearanceCount> potionIndex_{};
     std::array<int, scrollAppearanceCount> scrollIndex_{};
     std::array<int, itemTypeCount> expressionRate_{};
     std::array<RecipeInfo, recipeCount> equipmentRecipe_{};
     std::unique_ptr<ItemIdentifiedList> identifiedList_;
-    std::array<std::int32_t, 20> runFoundItemBits_{};
-    std::array<std::int32_t, 4> runFoundCreatureBits_{};
-    std::array<std::int32_t, 4> runFoundStructureBits_{};
-    int heroOID_ = -1;
+    BitSet31<20> runFoundItemBits_{};
+    BitSet31<4> runFoundCreatureBits_{};
+    BitSet31<4> runFoundStructureBits_{};
+    Oid heroOID_ = noOid;
 };
 
 }  // namespace vorthane

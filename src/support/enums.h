@@ -18,6 +18,15 @@ constexpr std::size_t toIndex(Enum auto id) {
     return static_cast<std::size_t>(id);
 }
 
+/// Whether every row of a table stands at the place that its id names.
+constexpr bool isIndexedBy(const auto& table, auto idField) {
+    std::size_t place = 0;
+    for (const auto& row : table) {
+        if (toIndex(row.*idField) != place++) return false;
+    }
+    return true;
+}
+
 /// Whether a value is one of those listed.
 constexpr bool isOneOf(const auto& value, const auto&... candidates) {
     return ((value == candidates) || ...);

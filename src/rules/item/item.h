@@ -218,8 +218,8 @@ public:
     // Identification and appearance.
 
     bool isIdentified() const;
-    /// `found` picks the wording of the log line, and is also what an item identified by instance keeps as its flag.
-    void setIdentified(bool found, bool showMessage);
+    /// Identifies the item, or its type if it is a potion or scroll; those always log. `byUse` picks the wording.
+    void setIdentified(bool byUse, bool showMessage);
     /// Lets action points pass on a worn item: it may reveal itself, and its timed options charge.
     void processEquipTime(int actionPoints);
     static void randomIdentifyScrollAndPotion();

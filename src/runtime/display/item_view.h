@@ -17,4 +17,12 @@ public:
     virtual void setPicture(std::string_view filename) = 0;
 };
 
+/// The look of an item that nobody is looking at.
+class SilentItemView : public ItemView {
+public:
+    void playAnimation(std::string_view) override {}
+    void showLastFrame(std::string_view) override {}
+    void setPicture(std::string_view) override {}
+};
+
 }  // namespace vorthane

@@ -1,0 +1,148 @@
+#include "rules/tables/enchant_table.h"
+
+#include <array>
+
+#include "support/enums.h"
+#include "text/item_options.h"
+
+namespace vorthane {
+namespace {
+
+using enum EnchantSide;
+
+constexpr std::array<EnchantRow, enchantCount> enchantTable{{
+    {.enchant = Enchant::Fire,
+     .name = Text::EnchantFire,
+     .description = Text::EnchantFireDescription,
+     .operation = OperationId{554},
+     .side = Weapon,
+     .baseChance = 0.15F,
+     .chancePerTier = 0.015F,
+     .dropWeight = 0.25F},
+    {.enchant = Enchant::Venom,
+     .name = Text::EnchantVenom,
+     .description = Text::EnchantVenomDescription,
+     .operation = OperationId{557},
+     .side = Weapon,
+     .baseChance = 0.15F,
+     .chancePerTier = 0.015F,
+     .dropWeight = 0.2F},
+    {.enchant = Enchant::Frost,
+     .name = Text::EnchantFrost,
+     .description = Text::EnchantFrostDescription,
+     .operation = OperationId{558},
+     .side = Weapon,
+     .baseChance = 0.2F,
+     .chancePerTier = 0.02F,
+     .dropWeight = 0.2F},
+    {.enchant = Enchant::Lightning,
+     .name = Text::EnchantLightning,
+     .description = Text::EnchantLightningDescription,
+     .operation = OperationId{561},
+     .side = Weapon,
+     .baseChance = 0.1F,
+     .chancePerTier = 0.01F,
+     .dropWeight = 0.12F},
+    {.enchant = Enchant::Stunning,
+     .name = Text::EnchantStunning,
+     .description = Text::EnchantStunningDescription,
+     .operation = OperationId{562},
+     .side = Weapon,
+     .baseChance = 0.15F,
+     .chancePerTier = 0.015F,
+     .dropWeight = 0.16F},
+    {.enchant = Enchant::Death,
+     .name = Text::EnchantDeath,
+     .description = Text::EnchantDeathDescription,
+     .operation = OperationId{563},
+     .side = Weapon,
+     .baseChance = 0.03F,
+     .chancePerTier = 0.002F,
+     .dropWeight = 0.02F},
+    {.enchant = Enchant::Vampiric,
+     .name = Text::EnchantVampiric,
+     .description = Text::EnchantVampiricDescription,
+     .operation = OperationId{564},
+     .side = Weapon,
+     .baseChance = 0.15F,
+     .chancePerTier = 0.005F,
+     .dropWeight = 0.05F},
+    {.enchant = Enchant::Repulsion,
+     .name = Text::EnchantRepulsion,
+     .description = Text::EnchantRepulsionDescription,
+     .operation = OperationId{565},
+     .side = Armor,
+     .baseChance = 0.1F,
+     .chancePerTier = 0.01F,
+     .dropWeight = 0.2F},
+    {.enchant = Enchant::Thorns,
+     .name = Text::EnchantThorns,
+     .description = Text::EnchantThornsDescription,
+     .operation = OperationId{566},
+     .side = Armor,
+     .baseChance = 0.07F,
+     .chancePerTier = 0.007F,
+     .dropWeight = 0.12F},
+    {.enchant = Enchant::Siphon,
+     .name = Text::EnchantSiphon,
+     .description = Text::EnchantSiphonDescription,
+     .operation = OperationId{567},
+     .side = Armor,
+     .baseChance = 0.05F,
+     .chancePerTier = 0.005F,
+     .dropWeight = 0.12F},
+    {.enchant = Enchant::MirrorImage,
+     .name = Text::EnchantMirrorImage,
+     .description = Text::EnchantMirrorImageDescription,
+     .operation = OperationId{568},
+     .side = Armor,
+     .baseChance = 0.03F,
+     .chancePerTier = 0.003F,
+     .dropWeight = 0.14F},
+    {.enchant = Enchant::Roots,
+     .name = Text::EnchantRoots,
+     .description = Text::EnchantRootsDescription,
+     .operation = OperationId{569},
+     .side = Armor,
+     .baseChance = 0.05F,
+     .chancePerTier = 0.005F,
+     .dropWeight = 0.16F},
+    {.enchant = Enchant::Shockwave,
+     .name = Text::EnchantShockwave,
+     .description = Text::EnchantShockwaveDescription,
+     .operation = OperationId{570},
+     .side = Armor,
+     .baseChance = 0.03F,
+     .chancePerTier = 0.003F,
+     .dropWeight = 0.06F},
+    {.enchant = Enchant::Absorption,
+     .name = Text::EnchantAbsorption,
+     .description = Text::EnchantAbsorptionDescription,
+     .operation = OperationId{573},
+     .side = Armor,
+     .baseChance = 0.05F,
+     .chancePerTier = 0.005F,
+     .dropWeight = 0.12F},
+    {.enchant = Enchant::Vanishing,
+     .name = Text::EnchantVanishing,
+     .description = Text::EnchantVanishingDescription,
+     .operation = OperationId{574},
+     .side = Armor,
+     .baseChance = 0.05F,
+     .chancePerTier = 0.005F,
+     .dropWeight = 0.08F},
+}};
+
+static_assert(isIndexedBy(enchantTable, &EnchantRow::enchant));
+
+}  // namespace
+
+const EnchantRow& enchantRow(Enchant enchant) {
+    return enchantTable[toIndex(enchant)];
+}
+
+std::span<const EnchantRow> enchantRows() {
+    return enchantTable;
+}
+
+}  // namespace vorthane
