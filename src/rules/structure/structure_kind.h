@@ -18,15 +18,15 @@ enum class StructureKind : std::int32_t {
     Transmuter = 8,
     Door = 9,
     Heartleaf = 10,
-    Starwort = 11,
-    Saintsbell = 12,
-    Ironroot = 13,
+    Sparkwort = 11,
+    Clearbell = 12,
+    Nightcap = 13,
     Emberbloom = 14,
-    Rimecap = 15,
-    Blightweed = 16,
-    Dozethorn = 17,
-    Stunbell = 18,
-    Fadefern = 19,
+    Rimefern = 15,
+    Banewort = 16,
+    Dazecap = 17,
+    Drowsepoppy = 18,
+    Saintsveil = 19,
     Barricade = 20,
     HiddenGate = 21,
     FireTrap = 22,
@@ -74,9 +74,9 @@ enum class StructureKind : std::int32_t {
 constexpr int structureKindCount = 62;
 
 /// The plants and the traps each take an unbroken run of values.
-constexpr auto firstPlantKind = static_cast<StructureKind>(10);
+constexpr StructureKind firstPlantKind = StructureKind::Heartleaf;
 constexpr int plantKindCount = 10;
-constexpr auto firstTrapKind = static_cast<StructureKind>(22);
+constexpr StructureKind firstTrapKind = StructureKind::FireTrap;
 constexpr int trapKindCount = 11;
 
 /// Whether the kind is one of the two that can be trampled.
