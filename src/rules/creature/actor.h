@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "rules/combat/attack_hit_queue.h"
 #include "rules/combat/damage.h"
@@ -394,6 +395,10 @@ public:
 
     /// Takes the item and answers the object that now stands for it. Full bags answer null and leave `item` alone.
     Item* insertToBag(std::unique_ptr<Item>& item);
+    /// The bag that `insertToBag` would choose; null when there is no room.
+    Bag* findBagFor(const Item& item) const;
+    /// One item for each stack of the five bags.
+    std::vector<Item*> baggedItems() const;
     /// What the bags cannot take falls on the creature's cell.
     void storeOrDrop(std::unique_ptr<Item> item);
     virtual Item* haveItem(ItemType type, BlessState bless = BlessState::Any, int minCount = 1) const;

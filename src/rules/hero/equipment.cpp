@@ -3,10 +3,28 @@
 #include <cassert>
 #include <utility>
 
+#include "rules/hero/fractions.h"
 #include "rules/item/item.h"
 #include "support/enums.h"
+#include "support/random.h"
 
 namespace vorthane {
+
+float WornItem::grown(float base, float perLevel) const {
+    return base + perLevel * static_cast<float>(item->getUpgradeLevel());
+}
+
+bool WornItem::rolls(float base, float perLevel) const {
+    return rng::chance(percent(grown(base, perLevel)));
+}
+
+bool WornItem::rollsRune(int which) const {
+    return rng::chance(item->getRuneEffectValue(which));
+}
+
+int WornItem::wholeRuneValue(int which) const {
+    return static_cast<int>(item->getRuneEffectValue(which));
+}
 
 Equipment::Equipment() = default;
 Equipment::~Equipment() = default;
@@ -41,6 +59,16 @@ WornItems Equipment::withOption(ItemBuff option) const {
         if (worn->testItemBuff(option, true)) found.add(worn);
     }
     return found;
+}
+
+float Equipment::runeValue(ItemBuff option, int which) const {
+    return withOption(option).sum([which](const Item& rune) { return rune.getRuneEffectValue(which); });
+}
+
+float Equipment::optionRate(ItemBuff option, float base, float perLevel) const {
+    float rate = 0;
+    for (WornItem worn : withOption(option)) rate += percent(worn.grown(base, perLevel));
+    return rate;
 }
 
 void Equipment::put(EquipmentSlot slot, std::unique_ptr<Item> item) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "rules/creature/summoned_actor.h"
 #include "rules/hero/equipment.h"
@@ -321,6 +322,7 @@ private:
     float getMoveCost() const;
     float getAttackCost() const;
     void shortenCooldowns(int ap);
+    void restartCooldown();
     void batheInSpring(int ap);
     void findHiddenStructures();
 
@@ -328,23 +330,31 @@ private:
     void afterEquipmentChanged();
     bool wearsHeavyArmour() const;
     bool canTakeOff(const Item& item) const;
+    Item* findWorn(const ItemMatch& match) const;
+    std::vector<Item*> carriedItems() const;
+    std::unique_ptr<Item> takeOffToUse(const Item* worn);
     std::unique_ptr<Item> finishRemoval(std::unique_ptr<Item> item);
 
     int lessEnergySaving(int cost) const;
 
     BlowConditions conditionsOf(HitKind hitKind) const;
     float getCriticalRateAgainst(const Actor* victim, bool magic) const;
-    int rollWeaponDamage(Item* weapon, HitKind hitKind, const Item* missile);
+    int rollWeaponDamage(Item* weapon, float ammunitionFactor, HitKind hitKind);
     int applyCriticalBonus(int damage) const;
     int applyRunesToBlow(int damage, Actor* victim, HitKind hitKind);
 
     int withArmourRunes(int defence) const;
     int tryBlock(Item& shield, DamageSource source);
+    void counterWithShield(Item& shield);
     int tryParry(DamageSource source);
+    void pressParry();
     void reactToAttacker(DamageSource source);
     void reflect(int damage, DamageType type, Actor& attacker);
     void tryMirrorImage(const Actor& attacker);
 
+    int runArmourEnchants(int damage, Actor& attacker, bool critical);
+    void afterShotLands(int damage, Actor& victim);
+    void gainMightFrom(ItemBuff runeOption);
     /// Shows that an option has just fired.
     void glow(WornItem source) const;
 };

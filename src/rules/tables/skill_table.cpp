@@ -111,13 +111,7 @@ constexpr std::array<SkillRow, skillCount> skillTable{{
 }};
 // clang-format on
 
-constexpr bool isInIdOrder() {
-    for (std::size_t index = 0; index < skillTable.size(); ++index) {
-        if (toIndex(skillTable[index].id) != index) return false;
-    }
-    return true;
-}
-static_assert(isInIdOrder());
+static_assert(isIndexedBy(skillTable, &SkillRow::id));
 
 }  // namespace
 
