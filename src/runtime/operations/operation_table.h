@@ -10,25 +10,25 @@ namespace vorthane {
 ///
 /// "The creature" stands on the target cell and "the level" is the user's level in the spell. A row that lacks the
 /// creature, user or item that it needs does nothing.
-enum class OperationType : std::int32_t {
+enum class ItemOperationType : std::int32_t {
     None = -1,
 
     // Control. The parameters that are run name other rows.
-    Sequence = 3,          ///< Runs p1 to p4.
-    ByBlessing = 4,        ///< Runs p1, and then p2 for a cursed item; only p3 for a blessed one.
-    Chance = 5,            ///< Runs p1 in p2 of a hundred cases and p3 in p4 of them.
-    AimAtCreature = 23,    ///< Asks the player for a creature, then runs p1.
-    SpellChance = 24,      ///< Runs p1 in p2 + level of a hundred cases, else p3. For the hero only.
-    Area = 27,             ///< Runs p1 on every cell within p2, from the outside in.
-    ByAllegiance = 28,     ///< Runs p1 for an enemy of the hero, else p2.
-    GrowingArea = 29,      ///< An area of radius p2 + level / p3.
-    Repeat = 30,           ///< Runs p1, p2 times.
-    AimAtCell = 31,        ///< Asks the player for a visible cell, then runs p1.
-    OthersInSight = 33,    ///< Runs p1 on every visible cell but the user's.
-    AllInSight = 34,       ///< Runs p1 on every visible cell.
-    GrowingRepeat = 47,    ///< Runs p1, p2 + level times.
-    ByRank = 59,           ///< Runs p1 for a boss, else p2.
-    ByFooting = 60,        ///< Runs p1 for a creature that walks, else p2.
+    Sequence = 3,           ///< Runs p1 to p4.
+    ByBlessing = 4,         ///< Runs p1, and then p2 for a cursed item; only p3 for a blessed one.
+    Chance = 5,             ///< Runs p1 in p2 of a hundred cases and p3 in p4 of them.
+    AimAtCreature = 23,     ///< Asks the player for a creature, then runs p1.
+    SpellChance = 24,       ///< Runs p1 in p2 + level of a hundred cases, else p3. For the hero only.
+    Area = 27,              ///< Runs p1 on every cell within p2, from the outside in.
+    ByAllegiance = 28,      ///< Runs p1 for an enemy of the hero, else p2.
+    GrowingArea = 29,       ///< An area of radius p2 + level / p3.
+    Repeat = 30,            ///< Runs p1, p2 times.
+    AimAtCell = 31,         ///< Asks the player for a visible cell, then runs p1.
+    OthersInSight = 33,     ///< Runs p1 on every visible cell but the user's.
+    AllInSight = 34,        ///< Runs p1 on every visible cell.
+    GrowingRepeat = 47,     ///< Runs p1, p2 + level times.
+    ByRank = 59,            ///< Runs p1 for a boss, else p2.
+    ByFooting = 60,         ///< Runs p1 for a creature that walks, else p2.
     SteepSpellChance = 92,  ///< As `SpellChance`, with four points for each level.
 
     // The hero's needs and stats. These need the hero on the cell and add or remove p1.
@@ -44,12 +44,12 @@ enum class OperationType : std::int32_t {
     RaiseLuck = 91,
 
     // These reach the hero wherever it stands.
-    SpellFeed = 37,     ///< Six points of hunger for each of p1 + level.
-    PrayerHeal = 39,    ///< A random share of the maximum that grows with p1 and the level.
+    SpellFeed = 37,      ///< Six points of hunger for each of p1 + level.
+    PrayerHeal = 39,     ///< A random share of the maximum that grows with p1 and the level.
     PrayerRefresh = 41,  ///< The same for tiredness.
-    SiphonEnergy = 73,  ///< Turns p1 to p2 of the creature's hit points into the hero's energy.
-    AbsorbBlow = 74,    ///< Pays energy to halve the blow and wound the creature.
-    MirrorImage = 75,   ///< Makes the blow being taken leave a mirror image.
+    SiphonEnergy = 73,   ///< Turns p1 to p2 of the creature's hit points into the hero's energy.
+    AbsorbBlow = 74,     ///< Pays energy to halve the blow and wound the creature.
+    MirrorImage = 75,    ///< Makes the blow being taken leave a mirror image.
     UncurseOne = 93,
 
     // Healing, buffs and cures.
@@ -68,8 +68,8 @@ enum class OperationType : std::int32_t {
     KillUser = 88,
 
     // Damage. p2 is the damage type and p3 the source unless said otherwise.
-    RandomDamage = 10,     ///< Up to p1 + the hero's level, from nobody.
-    ShareDamage = 20,      ///< p1 per cent of the maximum hit points, from the surroundings.
+    RandomDamage = 10,  ///< Up to p1 + the hero's level, from nobody.
+    ShareDamage = 20,   ///< p1 per cent of the maximum hit points, from the surroundings.
     SourcedShareDamage = 54,
     SpellDamage = 55,      ///< p1 per cent of the user's spell damage; a user that hits itself does not flinch.
     AreaSpellDamage = 57,  ///< The same, but everyone flinches.
@@ -126,7 +126,7 @@ enum class OperationType : std::int32_t {
 struct ItemOperation {
     static constexpr int unset = -1;
 
-    OperationType type = OperationType::None;
+    ItemOperationType type = ItemOperationType::None;
     int p1 = unset;
     int p2 = unset;
     int p3 = unset;

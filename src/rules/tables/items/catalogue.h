@@ -32,6 +32,8 @@ private:
     std::array<ItemRow, itemTypeCount> rows_ = {};
 };
 
+using Op = OperationId;
+
 inline constexpr int stackSize = 100;
 
 /// The enumerator `steps` after `first`, for families that lie in a run.

@@ -16,14 +16,46 @@ struct WeaponMake {
 };
 
 // A weapon in both hands is shown as a pair, or each hand would hold a copy of it.
-inline constexpr WeaponMake dagger{.itemClass = ItemClassCode::Dagger, .slot = EquipSlotType::EitherHand, .animation = WeaponAnimationType::Short, .skill = SkillId::VitalStrike, .baseStrength = 7};
-inline constexpr WeaponMake sword{.itemClass = ItemClassCode::Sword, .slot = EquipSlotType::EitherHand, .skill = SkillId::TripleSlash, .baseStrength = 8};
-inline constexpr WeaponMake bludgeon{.itemClass = ItemClassCode::Bludgeon, .skill = SkillId::CrushingBlow, .baseStrength = 8};
-inline constexpr WeaponMake staff{.itemClass = ItemClassCode::Martial, .slot = EquipSlotType::BothHands, .look = AnimationSlotType::Paired, .animation = WeaponAnimationType::Staff, .skill = SkillId::Flurry, .baseStrength = 7};
-inline constexpr WeaponMake knuckles{.itemClass = ItemClassCode::Martial, .slot = EquipSlotType::BothHands, .look = AnimationSlotType::Knuckles, .animation = WeaponAnimationType::Martial, .skill = SkillId::Flurry, .baseStrength = 7};
-inline constexpr WeaponMake twoHander{.itemClass = ItemClassCode::TwoHanded, .slot = EquipSlotType::BothHands, .look = AnimationSlotType::Paired, .animation = WeaponAnimationType::TwoHanded, .skill = SkillId::Whirlwind, .baseStrength = 9};
-inline constexpr WeaponMake bow{.itemClass = ItemClassCode::Bow, .slot = EquipSlotType::Missile, .animation = WeaponAnimationType::Bow, .baseStrength = 7, .group = DropGroupId::Bows};
-inline constexpr WeaponMake thrown{.itemClass = ItemClassCode::Thrown, .slot = EquipSlotType::Missile, .look = AnimationSlotType::None, .animation = WeaponAnimationType::Dart, .baseStrength = 7, .group = DropGroupId::ThrownWeapons};
+inline constexpr WeaponMake dagger{.itemClass = ItemClassCode::Dagger,
+                                   .slot = EquipSlotType::EitherHand,
+                                   .animation = WeaponAnimationType::Short,
+                                   .skill = SkillId::VitalStrike,
+                                   .baseStrength = 7};
+inline constexpr WeaponMake sword{.itemClass = ItemClassCode::Sword,
+                                  .slot = EquipSlotType::EitherHand,
+                                  .skill = SkillId::TripleSlash,
+                                  .baseStrength = 8};
+inline constexpr WeaponMake bludgeon{
+    .itemClass = ItemClassCode::Bludgeon, .skill = SkillId::CrushingBlow, .baseStrength = 8};
+inline constexpr WeaponMake staff{.itemClass = ItemClassCode::Martial,
+                                  .slot = EquipSlotType::BothHands,
+                                  .look = AnimationSlotType::Paired,
+                                  .animation = WeaponAnimationType::Staff,
+                                  .skill = SkillId::Flurry,
+                                  .baseStrength = 7};
+inline constexpr WeaponMake knuckles{.itemClass = ItemClassCode::Martial,
+                                     .slot = EquipSlotType::BothHands,
+                                     .look = AnimationSlotType::Knuckles,
+                                     .animation = WeaponAnimationType::Martial,
+                                     .skill = SkillId::Flurry,
+                                     .baseStrength = 7};
+inline constexpr WeaponMake twoHander{.itemClass = ItemClassCode::TwoHanded,
+                                      .slot = EquipSlotType::BothHands,
+                                      .look = AnimationSlotType::Paired,
+                                      .animation = WeaponAnimationType::TwoHanded,
+                                      .skill = SkillId::Whirlwind,
+                                      .baseStrength = 9};
+inline constexpr WeaponMake bow{.itemClass = ItemClassCode::Bow,
+                                .slot = EquipSlotType::Missile,
+                                .animation = WeaponAnimationType::Bow,
+                                .baseStrength = 7,
+                                .group = DropGroupId::Bows};
+inline constexpr WeaponMake thrown{.itemClass = ItemClassCode::Thrown,
+                                   .slot = EquipSlotType::Missile,
+                                   .look = AnimationSlotType::None,
+                                   .animation = WeaponAnimationType::Dart,
+                                   .baseStrength = 7,
+                                   .group = DropGroupId::ThrownWeapons};
 
 /// The top of a weapon's damage grows with its time and falls with its accuracy, so these trade and do not rank.
 struct Handling {
@@ -41,7 +73,8 @@ struct ArmorMake {
 };
 
 inline constexpr ArmorMake lightArmor{.itemClass = ItemClassCode::LightArmor, .baseStrength = 7};
-inline constexpr ArmorMake heavyArmor{.itemClass = ItemClassCode::HeavyArmor, .baseStrength = 8, .accuracy = 0.5F, .levelBonus = 1};
+inline constexpr ArmorMake heavyArmor{
+    .itemClass = ItemClassCode::HeavyArmor, .baseStrength = 8, .accuracy = 0.5F, .levelBonus = 1};
 inline constexpr ArmorMake shield{.itemClass = ItemClassCode::Shield, .baseStrength = 8, .accuracy = 2};
 
 /// Every tier can turn up anywhere, but each has its depth.
@@ -84,7 +117,7 @@ constexpr ItemRow weapon(ItemType type, const WeaponMake& make, int tier, const 
 }
 
 /// Thrown weapons are all alike, so that they stack.
-constexpr ItemRow thrownWeapon(ItemType type, int tier, const Handling& handling = {}, OperationId onHit = OperationId::None) {
+constexpr ItemRow thrownWeapon(ItemType type, int tier, const Handling& handling = {}, OperationId onHit = Op::None) {
     ItemRow row = weapon(type, thrown, tier, handling);
     row.maxDurability = ItemRow::noDurability;
     row.upgradable = false;
@@ -178,10 +211,10 @@ constexpr void addRangedWeapons(Table& table) {
 
     table.add(thrownWeapon(Dart, 1, {.time = 0.8F}));
     table.add(thrownWeapon(ThrowingKnife, 2));
-    table.add(thrownWeapon(BarbedDart, 2, {.time = 0.8F}, OperationId::BarbHit));
+    table.add(thrownWeapon(BarbedDart, 2, {.time = 0.8F}, Op::BarbHit));
     table.add(thrownWeapon(ThrowingStar, 3, {.time = 0.7F}));
-    table.add(thrownWeapon(Javelin, 3, {.time = 1.2F}, OperationId::JavelinHit));
-    table.add(thrownWeapon(Harpoon, 4, {.time = 1.2F}, OperationId::HarpoonHit));
+    table.add(thrownWeapon(Javelin, 3, {.time = 1.2F}, Op::JavelinHit));
+    table.add(thrownWeapon(Harpoon, 4, {.time = 1.2F}, Op::HarpoonHit));
     table.add(thrownWeapon(Chakram, 5));
 }
 
@@ -207,9 +240,20 @@ constexpr void addArmor(Table& table) {
 /// Each basic option comes as a ring, as a sturdier amulet and as a crafted talisman.
 constexpr void addAccessories(Table& table) {
     constexpr std::array makes = {
-        AccessoryMake{.first = ItemType::SorceryRing, .durability = 160, .price = 50, .drop = {DropGroupId::Rings, everywhere(10)}},
-        AccessoryMake{.first = ItemType::SorceryAmulet, .tier = 2, .durability = 320, .price = 80, .drop = {DropGroupId::Amulets, everywhere(10)}},
-        AccessoryMake{.first = ItemType::SorceryTalisman, .itemClass = ItemClassCode::CraftedAccessory, .tier = 3, .durability = 400, .price = 160},
+        AccessoryMake{.first = ItemType::SorceryRing,
+                      .durability = 160,
+                      .price = 50,
+                      .drop = {DropGroupId::Rings, everywhere(10)}},
+        AccessoryMake{.first = ItemType::SorceryAmulet,
+                      .tier = 2,
+                      .durability = 320,
+                      .price = 80,
+                      .drop = {DropGroupId::Amulets, everywhere(10)}},
+        AccessoryMake{.first = ItemType::SorceryTalisman,
+                      .itemClass = ItemClassCode::CraftedAccessory,
+                      .tier = 3,
+                      .durability = 400,
+                      .price = 160},
     };
     for (const AccessoryMake& make : makes) {
         for (ItemBuff option = ItemBuff::MagicDamage; option <= ItemBuff::Stealth; option = after(option, 1)) {

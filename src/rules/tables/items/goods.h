@@ -71,8 +71,8 @@ constexpr void addTools(Table& table) {
     table.add(good(WeightStone, 30));
     table.add(good(ForgeEmber, 25));
     table.add(metalwork(Pickaxe, 8));
-    table.add(with(good(Torch, 6), &ItemRow::operateOperation, OperationId::LightTorch));
-    table.add(with(good(Bomb, 15), &ItemRow::throwOperation, OperationId::ExplodeBomb));
+    table.add(with(good(Torch, 6), &ItemRow::operateOperation, Op::LightTorch));
+    table.add(with(good(Bomb, 15), &ItemRow::throwOperation, Op::ExplodeBomb));
     table.add(neverFound(good(TallowCandle, 1)));
 
     table.add(metalwork(DoorKey, 1));

@@ -5,8 +5,8 @@
 namespace vorthane::catalogue {
 
 struct Potion {
-    OperationId drunk = OperationId::None;
-    OperationId thrown = OperationId::None;
+    OperationId drunk = Op::None;
+    OperationId thrown = Op::None;
     ItemType ingredient = ItemType::None;
     int weight = 0;  ///< Among the potions that drop, at every depth.
     int price = 0;
@@ -18,7 +18,8 @@ constexpr ItemRow potion(ItemType type, const Potion& potion) {
 
     ItemRow row = item(type, drops ? Drop{DropGroupId::Potions, everywhere(potion.weight)} : Drop{});
     row.appearance = AppearanceKind::Potion;
-    row.appearanceIndex = drops ? toInt(type) - toInt(ItemType::HealingPotion) : toInt(type) - toInt(ItemType::StaminaPotion) + droppingPotions;
+    row.appearanceIndex = drops ? toInt(type) - toInt(ItemType::HealingPotion)
+                                : toInt(type) - toInt(ItemType::StaminaPotion) + droppingPotions;
     row.blessable = true;
     row.eatOperation = potion.drunk;
     row.throwOperation = potion.thrown;
@@ -82,27 +83,57 @@ constexpr void addIngredients(Table& table) {
 
 constexpr void addPotions(Table& table) {
     using enum ItemType;
-    using enum OperationId;
-    table.add(potion(HealingPotion, {.drunk = DrinkHealing, .thrown = SplashHealing, .ingredient = Heartleaf, .weight = 260, .price = 12}));
-    table.add(potion(EnergyPotion, {.drunk = DrinkEnergy, .ingredient = Sparkwort, .weight = 140, .price = 10}));
-    table.add(potion(PurityPotion, {.drunk = DrinkPurity, .thrown = SplashPurity, .ingredient = Clearbell, .weight = 70, .price = 10}));
-    table.add(potion(DarknessPotion, {.drunk = DrinkDarkness, .thrown = SplashDarkness, .ingredient = Nightcap, .weight = 50, .price = 8}));
-    table.add(potion(FirePotion, {.drunk = DrinkFire, .thrown = SplashFire, .ingredient = Emberbloom, .weight = 80, .price = 9}));
-    table.add(potion(FrostPotion, {.drunk = DrinkFrost, .thrown = SplashFrost, .ingredient = Rimefern, .weight = 60, .price = 9}));
-    table.add(potion(PoisonPotion, {.drunk = DrinkPoison, .thrown = SplashPoison, .ingredient = Banewort, .weight = 60, .price = 9}));
-    table.add(potion(StunPotion, {.drunk = DrinkStun, .thrown = SplashStun, .ingredient = Dazecap, .weight = 50, .price = 10}));
-    table.add(potion(SleepPotion, {.drunk = DrinkSleep, .thrown = SplashSleep, .ingredient = Drowsepoppy, .weight = 50, .price = 9}));
-    table.add(potion(InvulnerabilityPotion, {.drunk = DrinkInvulnerability, .thrown = SplashInvulnerability, .ingredient = Saintsveil, .weight = 16, .price = 30}));
-    table.add(potion(LevitationPotion, {.drunk = DrinkLevitation, .thrown = SplashLevitation, .ingredient = CaveFeather, .weight = 50, .price = 10}));
-    table.add(potion(InvisibilityPotion, {.drunk = DrinkInvisibility, .thrown = SplashInvisibility, .ingredient = GhostMoss, .weight = 45, .price = 14}));
-    table.add(potion(HastePotion, {.drunk = DrinkHaste, .thrown = SplashHaste, .ingredient = Quicksilver, .weight = 45, .price = 14}));
-    table.add(potion(StrengthPotion, {.drunk = DrinkStrength, .ingredient = OgreMarrow, .weight = 8, .price = 60}));
-    table.add(potion(DexterityPotion, {.drunk = DrinkDexterity, .ingredient = CatsEye, .weight = 8, .price = 60}));
-    table.add(potion(IntelligencePotion, {.drunk = DrinkIntelligence, .ingredient = OwlPearl, .weight = 8, .price = 60}));
-    table.add(potion(StaminaPotion, {.drunk = DrinkStamina, .price = 60}));
-    table.add(potion(LuckPotion, {.drunk = DrinkLuck, .price = 60}));
-    table.add(potion(GiantPotion, {.drunk = DrinkGiant, .price = 130}));
-    table.add(potion(SagePotion, {.drunk = DrinkSage, .price = 130}));
+    table.add(potion(
+        HealingPotion,
+        {.drunk = Op::DrinkHealing, .thrown = Op::SplashHealing, .ingredient = Heartleaf, .weight = 260, .price = 12}));
+    table.add(potion(EnergyPotion, {.drunk = Op::DrinkEnergy, .ingredient = Sparkwort, .weight = 140, .price = 10}));
+    table.add(potion(
+        PurityPotion,
+        {.drunk = Op::DrinkPurity, .thrown = Op::SplashPurity, .ingredient = Clearbell, .weight = 70, .price = 10}));
+    table.add(potion(
+        DarknessPotion,
+        {.drunk = Op::DrinkDarkness, .thrown = Op::SplashDarkness, .ingredient = Nightcap, .weight = 50, .price = 8}));
+    table.add(
+        potion(FirePotion,
+               {.drunk = Op::DrinkFire, .thrown = Op::SplashFire, .ingredient = Emberbloom, .weight = 80, .price = 9}));
+    table.add(
+        potion(FrostPotion,
+               {.drunk = Op::DrinkFrost, .thrown = Op::SplashFrost, .ingredient = Rimefern, .weight = 60, .price = 9}));
+    table.add(potion(
+        PoisonPotion,
+        {.drunk = Op::DrinkPoison, .thrown = Op::SplashPoison, .ingredient = Banewort, .weight = 60, .price = 9}));
+    table.add(
+        potion(StunPotion,
+               {.drunk = Op::DrinkStun, .thrown = Op::SplashStun, .ingredient = Dazecap, .weight = 50, .price = 10}));
+    table.add(potion(
+        SleepPotion,
+        {.drunk = Op::DrinkSleep, .thrown = Op::SplashSleep, .ingredient = Drowsepoppy, .weight = 50, .price = 9}));
+    table.add(potion(InvulnerabilityPotion, {.drunk = Op::DrinkInvulnerability,
+                                             .thrown = Op::SplashInvulnerability,
+                                             .ingredient = Saintsveil,
+                                             .weight = 16,
+                                             .price = 30}));
+    table.add(potion(LevitationPotion, {.drunk = Op::DrinkLevitation,
+                                        .thrown = Op::SplashLevitation,
+                                        .ingredient = CaveFeather,
+                                        .weight = 50,
+                                        .price = 10}));
+    table.add(potion(InvisibilityPotion, {.drunk = Op::DrinkInvisibility,
+                                          .thrown = Op::SplashInvisibility,
+                                          .ingredient = GhostMoss,
+                                          .weight = 45,
+                                          .price = 14}));
+    table.add(potion(
+        HastePotion,
+        {.drunk = Op::DrinkHaste, .thrown = Op::SplashHaste, .ingredient = Quicksilver, .weight = 45, .price = 14}));
+    table.add(potion(StrengthPotion, {.drunk = Op::DrinkStrength, .ingredient = OgreMarrow, .weight = 8, .price = 60}));
+    table.add(potion(DexterityPotion, {.drunk = Op::DrinkDexterity, .ingredient = CatsEye, .weight = 8, .price = 60}));
+    table.add(
+        potion(IntelligencePotion, {.drunk = Op::DrinkIntelligence, .ingredient = OwlPearl, .weight = 8, .price = 60}));
+    table.add(potion(StaminaPotion, {.drunk = Op::DrinkStamina, .price = 60}));
+    table.add(potion(LuckPotion, {.drunk = Op::DrinkLuck, .price = 60}));
+    table.add(potion(GiantPotion, {.drunk = Op::DrinkGiant, .price = 130}));
+    table.add(potion(SagePotion, {.drunk = Op::DrinkSage, .price = 130}));
     addIngredients(table);
 }
 

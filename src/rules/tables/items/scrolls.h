@@ -5,7 +5,7 @@
 namespace vorthane::catalogue {
 
 struct Spell {
-    OperationId operation = OperationId::None;
+    OperationId operation = Op::None;
     int energy = 0;
     int weight = 0;  ///< Within its school, at every depth.
     TextId startSound = Text::CastCircleSound;
@@ -29,7 +29,8 @@ constexpr ItemRow castable(ItemRow row, const Spell& spell) {
 constexpr ItemRow scroll(ItemType type, DropGroupId school, const Spell& spell, int price) {
     ItemRow row = castable(item(type, {school, everywhere(spell.weight)}), spell);
     row.appearance = AppearanceKind::Scroll;
-    row.appearanceIndex = type == ItemType::DivineShieldScroll ? lastScrollAppearance : toInt(type) - toInt(ItemType::DeathWishScroll);
+    row.appearanceIndex =
+        type == ItemType::DivineShieldScroll ? lastScrollAppearance : toInt(type) - toInt(ItemType::DeathWishScroll);
     row.blessable = true;
     row.stackLimit = stackSize;
     row.price = price;
@@ -42,7 +43,8 @@ constexpr ItemRow scroll(ItemType type, DropGroupId school, const Spell& spell, 
 /// The elder scroll that teaches a scroll's spell shares its words, icon, sign and rarity.
 constexpr ItemRow elderScroll(ItemRow row) {
     const int school = toInt(row.dropGroup) - toInt(DropGroupId::BodyScrolls);
-    row.type = row.type == ItemType::DivineShieldScroll ? ItemType::DivineShieldElderScroll : after(ItemType::DeathWishElderScroll, row.appearanceIndex);
+    row.type = row.type == ItemType::DivineShieldScroll ? ItemType::DivineShieldElderScroll
+                                                        : after(ItemType::DeathWishElderScroll, row.appearanceIndex);
     row.appearance = AppearanceKind::ElderScroll;
     row.dropGroup = row.canDrop() ? after(DropGroupId::BodyElderScrolls, school) : DropGroupId::None;
     row.upgradable = row.canDrop();
@@ -66,84 +68,119 @@ struct School {
 
 constexpr void addBodySpells(Table& table) {
     using enum ItemType;
-    using enum OperationId;
     const School school{table, DropGroupId::BodyScrolls};
-    school.add(DeathWishScroll, {.operation = CastDeathWish, .energy = 30, .weight = 16, .sound = Text::BuffSound});
-    school.add(MindsEyeScroll, {.operation = CastMindsEye, .energy = 20, .weight = 16, .sound = Text::RevealSound});
-    school.add(WindWalkScroll, {.operation = CastWindWalk, .energy = 20, .weight = 16, .sound = Text::WindSound});
-    school.add(EchoCryScroll, {.operation = CastEchoCry, .energy = 20, .weight = 16, .sound = Text::RevealSound});
-    school.add(SteelBodyScroll, {.operation = CastSteelBody, .energy = 30, .weight = 16, .sound = Text::ShieldSound});
-    school.add(LionsRoarScroll, {.operation = CastLionsRoar, .energy = 30, .weight = 12, .sound = Text::BeastVoiceSound});
-    school.add(AdamantBodyScroll, {.operation = CastAdamantBody, .energy = 40, .weight = 8, .sound = Text::BuffSound});
+    school.add(DeathWishScroll, {.operation = Op::CastDeathWish, .energy = 30, .weight = 16, .sound = Text::BuffSound});
+    school.add(MindsEyeScroll, {.operation = Op::CastMindsEye, .energy = 20, .weight = 16, .sound = Text::RevealSound});
+    school.add(WindWalkScroll, {.operation = Op::CastWindWalk, .energy = 20, .weight = 16, .sound = Text::WindSound});
+    school.add(EchoCryScroll, {.operation = Op::CastEchoCry, .energy = 20, .weight = 16, .sound = Text::RevealSound});
+    school.add(SteelBodyScroll,
+               {.operation = Op::CastSteelBody, .energy = 30, .weight = 16, .sound = Text::ShieldSound});
+    school.add(LionsRoarScroll,
+               {.operation = Op::CastLionsRoar, .energy = 30, .weight = 12, .sound = Text::BeastVoiceSound});
+    school.add(AdamantBodyScroll,
+               {.operation = Op::CastAdamantBody, .energy = 40, .weight = 8, .sound = Text::BuffSound});
 }
 
 constexpr void addNatureSpells(Table& table) {
     using enum ItemType;
-    using enum OperationId;
     const School school{table, DropGroupId::NatureScrolls};
-    school.add(SlumberScroll, {.operation = CastSlumber, .energy = 20, .weight = 16, .sound = Text::SleepSpellSound});
-    school.add(FireflyScroll, {.operation = CastFirefly, .energy = 20, .weight = 18, .sound = Text::RevealSound});
-    school.add(ThornRootScroll, {.operation = CastThornRoot, .energy = 20, .weight = 16, .sound = Text::FoliageSound});
-    school.add(BarkSkinScroll, {.operation = CastBarkSkin, .energy = 40, .weight = 12, .sound = Text::ShieldSound});
-    school.add(LightningScroll, {.operation = CastLightning, .energy = 30, .weight = 18, .startSound = Text::LightningSound, .sound = Text::ThunderSound});
-    school.add(RainOfLifeScroll, {.operation = CastRainOfLife, .energy = 40, .weight = 12, .sound = Text::WaterSpellSound});
-    school.add(EarthFuryScroll, {.operation = CastEarthFury, .energy = 40, .weight = 8, .startSound = Text::FireCastSound, .sound = Text::EarthquakeSound});
+    school.add(SlumberScroll,
+               {.operation = Op::CastSlumber, .energy = 20, .weight = 16, .sound = Text::SleepSpellSound});
+    school.add(FireflyScroll, {.operation = Op::CastFirefly, .energy = 20, .weight = 18, .sound = Text::RevealSound});
+    school.add(ThornRootScroll,
+               {.operation = Op::CastThornRoot, .energy = 20, .weight = 16, .sound = Text::FoliageSound});
+    school.add(BarkSkinScroll, {.operation = Op::CastBarkSkin, .energy = 40, .weight = 12, .sound = Text::ShieldSound});
+    school.add(LightningScroll, {.operation = Op::CastLightning,
+                                 .energy = 30,
+                                 .weight = 18,
+                                 .startSound = Text::LightningSound,
+                                 .sound = Text::ThunderSound});
+    school.add(RainOfLifeScroll,
+               {.operation = Op::CastRainOfLife, .energy = 40, .weight = 12, .sound = Text::WaterSpellSound});
+    school.add(EarthFuryScroll, {.operation = Op::CastEarthFury,
+                                 .energy = 40,
+                                 .weight = 8,
+                                 .startSound = Text::FireCastSound,
+                                 .sound = Text::EarthquakeSound});
 }
 
 constexpr void addArcaneSpells(Table& table) {
     using enum ItemType;
-    using enum OperationId;
     const School school{table, DropGroupId::ArcaneScrolls};
-    school.add(MagicMissileScroll, {.operation = CastMagicMissile, .energy = 20, .weight = 18, .sound = Text::MagicMissileSound});
-    school.add(InvisibilityScroll, {.operation = CastInvisibility, .energy = 30, .weight = 10, .sound = Text::WindSound});
-    school.add(BlinkScroll, {.operation = CastBlink, .energy = 20, .weight = 12, .sound = Text::TeleportSound});
-    school.add(BanishScroll, {.operation = CastBanish, .energy = 30, .weight = 10, .sound = Text::TeleportSound});
-    school.add(TelekinesisScroll, {.operation = CastTelekinesis, .energy = 20, .weight = 10, .sound = Text::WindSound});
-    school.add(TimeStopScroll, {.operation = CastTimeStop, .energy = 40, .weight = 5, .sound = Text::CrystalSound});
-    school.add(FireballScroll, {.operation = CastFireball, .energy = 30, .weight = 14, .startSound = Text::FireballSound, .sound = Text::ExplosionSound});
-    school.add(FarLightScroll, {.operation = CastFarLight, .energy = 20, .weight = 14, .sound = Text::RevealSound});
-    school.add(PsionicBlastScroll, {.operation = CastPsionicBlast, .energy = 40, .weight = 7, .sound = Text::DarkSpellSound});
+    school.add(MagicMissileScroll,
+               {.operation = Op::CastMagicMissile, .energy = 20, .weight = 18, .sound = Text::MagicMissileSound});
+    school.add(InvisibilityScroll,
+               {.operation = Op::CastInvisibility, .energy = 30, .weight = 10, .sound = Text::WindSound});
+    school.add(BlinkScroll, {.operation = Op::CastBlink, .energy = 20, .weight = 12, .sound = Text::TeleportSound});
+    school.add(BanishScroll, {.operation = Op::CastBanish, .energy = 30, .weight = 10, .sound = Text::TeleportSound});
+    school.add(TelekinesisScroll,
+               {.operation = Op::CastTelekinesis, .energy = 20, .weight = 10, .sound = Text::WindSound});
+    school.add(TimeStopScroll, {.operation = Op::CastTimeStop, .energy = 40, .weight = 5, .sound = Text::CrystalSound});
+    school.add(FireballScroll, {.operation = Op::CastFireball,
+                                .energy = 30,
+                                .weight = 14,
+                                .startSound = Text::FireballSound,
+                                .sound = Text::ExplosionSound});
+    school.add(FarLightScroll, {.operation = Op::CastFarLight, .energy = 20, .weight = 14, .sound = Text::RevealSound});
+    school.add(PsionicBlastScroll,
+               {.operation = Op::CastPsionicBlast, .energy = 40, .weight = 7, .sound = Text::DarkSpellSound});
 }
 
 constexpr void addDarkSpells(Table& table) {
     using enum ItemType;
-    using enum OperationId;
     const School school{table, DropGroupId::DarkScrolls};
-    school.add(ChillTouchScroll, {.operation = CastChillTouch, .energy = 20, .weight = 20, .startSound = Text::IceCastSound, .sound = Text::IceShardSound});
-    school.add(MadnessScroll, {.operation = CastMadness, .energy = 40, .weight = 12, .sound = Text::CurseSound});
-    school.add(SummonServantScroll, {.operation = CastSummonServant, .energy = 30, .weight = 16, .sound = Text::SummonSound});
-    school.add(DecayCloudScroll, {.operation = CastDecayCloud, .energy = 30, .weight = 16, .startSound = Text::PoisonCastSound, .sound = Text::PoisonSplashSound});
-    school.add(TerrorScroll, {.operation = CastTerror, .energy = 30, .weight = 14, .sound = Text::DarkSpellSound});
-    school.add(AbsorbLifeScroll, {.operation = CastAbsorbLife, .energy = 30, .weight = 14, .sound = Text::DrainSound});
-    school.add(SummonGolemScroll, {.operation = CastSummonGolem, .energy = 40, .weight = 8, .sound = Text::SummonSound});
+    school.add(ChillTouchScroll, {.operation = Op::CastChillTouch,
+                                  .energy = 20,
+                                  .weight = 20,
+                                  .startSound = Text::IceCastSound,
+                                  .sound = Text::IceShardSound});
+    school.add(MadnessScroll, {.operation = Op::CastMadness, .energy = 40, .weight = 12, .sound = Text::CurseSound});
+    school.add(SummonServantScroll,
+               {.operation = Op::CastSummonServant, .energy = 30, .weight = 16, .sound = Text::SummonSound});
+    school.add(DecayCloudScroll, {.operation = Op::CastDecayCloud,
+                                  .energy = 30,
+                                  .weight = 16,
+                                  .startSound = Text::PoisonCastSound,
+                                  .sound = Text::PoisonSplashSound});
+    school.add(TerrorScroll, {.operation = Op::CastTerror, .energy = 30, .weight = 14, .sound = Text::DarkSpellSound});
+    school.add(AbsorbLifeScroll,
+               {.operation = Op::CastAbsorbLife, .energy = 30, .weight = 14, .sound = Text::DrainSound});
+    school.add(SummonGolemScroll,
+               {.operation = Op::CastSummonGolem, .energy = 40, .weight = 8, .sound = Text::SummonSound});
 }
 
 constexpr void addHolySpells(Table& table) {
     using enum ItemType;
-    using enum OperationId;
     const School school{table, DropGroupId::HolyScrolls};
-    school.add(PrayerScroll, {.operation = CastPrayer, .energy = 30, .weight = 18, .sound = Text::BlessingSound});
-    school.add(HealScroll, {.operation = CastHeal, .energy = 40, .weight = 18, .sound = Text::HealSound});
-    school.add(PurifyScroll, {.operation = CastPurify, .energy = 20, .weight = 16, .sound = Text::BlessingSound});
-    school.add(HolyLightScroll, {.operation = CastHolyLight, .energy = 30, .weight = 18, .sound = Text::HolySound});
-    school.add(SilenceScroll, {.operation = CastSilence, .energy = 20, .weight = 12, .sound = Text::DebuffSound});
-    school.add(SanctuaryScroll, {.operation = CastSanctuary, .energy = 40, .weight = 6, .sound = Text::ShieldSound});
-    school.add(DivineShieldScroll, {.operation = CastDivineShield, .energy = 30, .weight = 12, .sound = Text::ShieldSound});
+    school.add(PrayerScroll, {.operation = Op::CastPrayer, .energy = 30, .weight = 18, .sound = Text::BlessingSound});
+    school.add(HealScroll, {.operation = Op::CastHeal, .energy = 40, .weight = 18, .sound = Text::HealSound});
+    school.add(PurifyScroll, {.operation = Op::CastPurify, .energy = 20, .weight = 16, .sound = Text::BlessingSound});
+    school.add(HolyLightScroll, {.operation = Op::CastHolyLight, .energy = 30, .weight = 18, .sound = Text::HolySound});
+    school.add(SilenceScroll, {.operation = Op::CastSilence, .energy = 20, .weight = 12, .sound = Text::DebuffSound});
+    school.add(SanctuaryScroll,
+               {.operation = Op::CastSanctuary, .energy = 40, .weight = 6, .sound = Text::ShieldSound});
+    school.add(DivineShieldScroll,
+               {.operation = Op::CastDivineShield, .energy = 30, .weight = 12, .sound = Text::ShieldSound});
     // Never dropped, but the spell book files every scroll under a school.
-    school.add(AbsolutionScroll, {.operation = CastAbsolution, .energy = 40, .sound = Text::BlessingSound});
+    school.add(AbsolutionScroll, {.operation = Op::CastAbsolution, .energy = 40, .sound = Text::BlessingSound});
 }
 
 /// These work on the hero's belongings and cannot be learned.
 constexpr void addCraftScrolls(Table& table) {
     using enum ItemType;
-    using enum OperationId;
     constexpr DropGroupId craft = DropGroupId::CraftScrolls;
-    table.add(scroll(UpgradeScroll, craft, {.operation = CastUpgrade, .weight = 8, .sound = Text::EnchantSound}, 50));
-    table.add(scroll(MasteryScroll, craft, {.operation = CastMastery, .weight = 6, .sound = Text::EnchantSound}, 50));
-    table.add(scroll(EnchantWeaponScroll, craft, {.operation = CastEnchantWeapon, .weight = 7, .sound = Text::EnchantSound}, 35));
-    table.add(scroll(EnchantArmorScroll, craft, {.operation = CastEnchantArmor, .weight = 7, .sound = Text::EnchantSound}, 35));
-    table.add(scroll(IdentifyScroll, craft, {.operation = CastIdentify, .weight = 46, .sound = Text::RevealSound}, 10));
-    table.add(scroll(RemoveCurseScroll, craft, {.operation = CastRemoveCurse, .weight = 26, .sound = Text::BlessingSound}, 14));
+    table.add(
+        scroll(UpgradeScroll, craft, {.operation = Op::CastUpgrade, .weight = 8, .sound = Text::EnchantSound}, 50));
+    table.add(
+        scroll(MasteryScroll, craft, {.operation = Op::CastMastery, .weight = 6, .sound = Text::EnchantSound}, 50));
+    table.add(scroll(EnchantWeaponScroll, craft,
+                     {.operation = Op::CastEnchantWeapon, .weight = 7, .sound = Text::EnchantSound}, 35));
+    table.add(scroll(EnchantArmorScroll, craft,
+                     {.operation = Op::CastEnchantArmor, .weight = 7, .sound = Text::EnchantSound}, 35));
+    table.add(
+        scroll(IdentifyScroll, craft, {.operation = Op::CastIdentify, .weight = 46, .sound = Text::RevealSound}, 10));
+    table.add(scroll(RemoveCurseScroll, craft,
+                     {.operation = Op::CastRemoveCurse, .weight = 26, .sound = Text::BlessingSound}, 14));
 }
 
 constexpr ItemRow monsterSpell(ItemType type, const Spell& spell) {
@@ -152,10 +189,15 @@ constexpr ItemRow monsterSpell(ItemType type, const Spell& spell) {
 
 constexpr void addMonsterSpells(Table& table) {
     using enum ItemType;
-    using enum OperationId;
-    table.add(monsterSpell(MonsterFireball, {.operation = CastMonsterFireball, .startSound = Text::FireballSound, .sound = Text::FlameBurstSound}));
-    table.add(monsterSpell(MonsterLightning, {.operation = CastMonsterLightning, .startSound = Text::MonsterCastSound, .sound = Text::LightningSound}));
-    table.add(monsterSpell(MonsterMissile, {.operation = CastMonsterMissile, .startSound = Text::MonsterCastSound, .sound = Text::MagicMissileSound}));
+    table.add(monsterSpell(
+        MonsterFireball,
+        {.operation = Op::CastMonsterFireball, .startSound = Text::FireballSound, .sound = Text::FlameBurstSound}));
+    table.add(monsterSpell(
+        MonsterLightning,
+        {.operation = Op::CastMonsterLightning, .startSound = Text::MonsterCastSound, .sound = Text::LightningSound}));
+    table.add(monsterSpell(
+        MonsterMissile,
+        {.operation = Op::CastMonsterMissile, .startSound = Text::MonsterCastSound, .sound = Text::MagicMissileSound}));
 }
 
 constexpr void addScrolls(Table& table) {

@@ -16,7 +16,7 @@ class Effect {
 public:
     /// Each parameter is a number, an enumerator, or an `Effect` for the row to run.
     template <typename... Parameters>
-    constexpr explicit Effect(OperationType type, const Parameters&... parameters) : rows_(1) {
+    constexpr explicit Effect(ItemOperationType type, const Parameters&... parameters) : rows_(1) {
         rows_.front().type = type;
         [[maybe_unused]] std::size_t slot = 0;
         (setParameter(slot++, parameters), ...);
@@ -35,7 +35,7 @@ public:
 
 private:
     struct Row {
-        OperationType type = OperationType::None;
+        ItemOperationType type = ItemOperationType::None;
         std::array<int, 4> values = {ItemOperation::unset, ItemOperation::unset, ItemOperation::unset,
                                      ItemOperation::unset};
         std::array<bool, 4> withinTree = {};  ///< The value counts rows from the tree's first.
@@ -72,7 +72,7 @@ public:
     constexpr void define(OperationId id, const Effect& effect) {
         for (int index = 0; index < effect.size(); ++index) {
             ItemOperation& row = rows_.at(toIndex(id) + static_cast<std::size_t>(index));
-            if (row.type != OperationType::None) throw std::logic_error("two effects overlap");
+            if (row.type != ItemOperationType::None) throw std::logic_error("two effects overlap");
             row = effect.rowAt(index, toInt(id));
         }
     }

@@ -7,11 +7,11 @@
 #include "rules/structure/structure_kind.h"
 #include "runtime/operations/table/effect.h"
 
-/// The words of the operation table: each makes one row. `OperationType` says exactly what the row does.
+/// The words of the operation table: each makes one row. `ItemOperationType` says exactly what the row does.
 namespace vorthane::effects {
 
 using Id = OperationId;
-using Type = OperationType;
+using Type = ItemOperationType;
 
 inline constexpr int unset = ItemOperation::unset;
 
