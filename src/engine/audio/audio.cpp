@@ -1,0 +1,99 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/scene/director.h"
+
+namespace vorthane::engine {
+namespace {
+
+std::unique_ptr<Audio> instance;
+
+std::string pathOf(std::string_view file) {
+    return director().assets().pathOf(file);
+}
+
+}  // namespace
+
+Audio& Audio::getInstance() {
+    if (!instance) instance = std::make_unique<Audio>();
+    return *instance;
+}
+
+void Audio::destroyInstance() {
+    instance.reset();
+}
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+bool Audio::openDevice() {
+    if (!mixer_) mixer_ = Mixer::open();
+    setEffectsVolume(effectsVolume_);
+    return mixer_ != nullptr;
+}
+
+bool Audio::isAvailable(std::string_view file) {
+    if (knownFiles_.contains(file)) return true;
+    if (!director().assets().exists(file)) {
+        reportMissing("sound", file);
+        return false;
+    }
+    knownFiles_.emplace(file);
+    return true;
+}
+
+void Audio::preloadEffect(std::string_view file) {
+    if (isAvailable(file) && mixer_) mixer_->loadEffect(pathOf(file));
+}
+
+int Audio::playEffect(std::string_view file, bool loop) {
+    if (!isAvailable(file)) return noSound;
+    if (onPlay) onPlay(file);
+    if (mixer_) mixer_->playEffect(pathOf(file), nextId_, loop);
+    if (paused_) pause();
+    return nextId_++;
+}
+
+void Audio::stopEffect(int id) {
+    if (mixer_) mixer_->stopEffect(id);
+}
+
+void Audio::stopAllEffects() {
+    if (mixer_) mixer_->stopAllEffects();
+}
+
+void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    if (mixer_) mixer_->setEffectsVolume(volume);
+}
+
+void Audio::playMusic(std::string_view file, bool loop) {
+    const std::string wanted(file);
+    stopMusic();
+    if (!isAvailable(wanted)) return;
+    musicFile_ = wanted;
+    if (onPlay) onPlay(wanted);
+    if (mixer_) mixer_->playMusic(pathOf(wanted), loop);
+    if (paused_) pause();
+}
+
+void Audio::stopMusic() {
+    musicFile_.clear();
+    if (mixer_) mixer_->stopMusic();
+}
+
+bool Audio::isMusicPlaying() const {
+    return mixer_ ? mixer_->isMusicPlaying() : !musicFile_.empty();
+}
+
+void Audio::pause() {
+    paused_ = true;
+    if (mixer_) mixer_->setPaused(true);
+}
+
+void Audio::resume() {
+    paused_ = false;
+    if (mixer_) mixer_->setPaused(false);
+}
+
+}  // namespace vorthane::engine

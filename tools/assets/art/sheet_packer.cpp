@@ -1,0 +1,182 @@
+#include "assets/art/sheet_packer.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+#include <stb_rect_pack.h>
+
+namespace vorthane::assets {
+namespace {
+
+using nlohmann::json;
+
+/// The largest texture that every device in use offers.
+constexpr int pageSize = 2048;
+constexpr int margin = 2;
+
+/// Pixels on a page, and all the pictures that came out as those very pixels.
+struct Stamp {
+    std::shared_ptr<const Raster> raster;
+    std::vector<std::size_t> pictures;
+    int x = 0;
+    int y = 0;
+};
+
+struct Page {
+    std::vector<Stamp> stamps;
+    int width = 0;
+    int height = 0;
+};
+
+/// Fills a page and leaves in `waiting` what did not fit.
+Page fillPage(std::vector<Stamp>& waiting) {
+    std::vector<stbrp_rect> places(waiting.size());
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        places[i].w = waiting[i].raster->box.width + 2 * margin;
+        places[i].h = waiting[i].raster->box.height + 2 * margin;
+    }
+    stbrp_context context;
+    std::vector<stbrp_node> skyline(pageSize);
+    stbrp_init_target(&context, pageSize, pageSize, skyline.data(), pageSize);
+    stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size()));
+
+    Page page;
+    std::vector<Stamp> left;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        const stbrp_rect& place = places[i];
+        waiting[i].x = place.x + margin;
+        waiting[i].y = place.y + margin;
+        (place.was_packed ? page.stamps : left).push_back(std::move(waiting[i]));
+        if (!place.was_packed) continue;
+        page.width = std::max(page.width, place.x + place.w);
+        page.height = std::max(page.height, place.y + place.h);
+    }
+    waiting = std::move(left);
+    return page;
+}
+
+void declareImage(const std::string& name, const Page& page, Build& build) {
+    Key key("page 1");
+    for (const Stamp& stamp : page.stamps) {
+        key.add(stamp.raster->key.text()).add(std::to_string(stamp.x)).add(std::to_string(stamp.y));
+    }
+    build.addJob(name, key, [page] {
+        Bitmap image(page.width, page.height);
+        for (const Stamp& stamp : page.stamps)
+            image.paste(Bitmap::fromPng(stamp.raster->png), stamp.x, stamp.y, margin);
+        return image.toPng();
+    });
+}
+
+json describeFrame(const Picture& picture, const Raster& raster, const Stamp& stamp) {
+    const auto points = [&](int pixels) { return pixels / picture.density; };
+    const PixelBox& box = raster.box;
+    json frame{
+        {"rect", {stamp.x, stamp.y, box.width, box.height}},
+        {"size", {points(raster.canvasWidth), points(raster.canvasHeight)}},
+        {"bounds",
+         {points(box.x), points(raster.canvasHeight - box.y - box.height), points(box.width), points(box.height)}}};
+    if (!picture.insets.empty()) frame["insets"] = picture.insets;
+    return frame;
+}
+
+class SheetPacker {
+public:
+    SheetPacker(const std::vector<Picture>& pictures, Build& build)
+        : pictures_(pictures), rasters_(pictures.size()), build_(build) {}
+
+    void pack() {
+        checkNames();
+        runInParallel(pictures_.size(),
+                      [&](std::size_t i) { rasters_[i] = std::make_shared<Raster>(rasterise(pictures_[i], build_)); });
+
+        std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> groups;
+        for (std::size_t i = 0; i < pictures_.size(); ++i) {
+            if (pictures_[i].sheet.empty()) {
+                build_.addFile(pictures_[i].name, rasters_[i]->png);
+            } else {
+                groups[{pictures_[i].sheet, pictures_[i].page}].push_back(i);
+            }
+        }
+        for (const auto& [place, members] : groups) packGroup(place.first, place.second, members);
+    }
+
+    void declareLists(AtlasContents atlases) {
+        std::vector<std::string> sheets;
+        for (const auto& [sheet, pages] : pagesOf_) {
+            declareList(sheet + ".plist", {sheet});
+            atlases[sheet].push_back(sheet);
+            sheets.push_back(sheet);
+        }
+        for (const auto& [atlas, members] : atlases) declareList(atlas + ".atlas", members);
+        declareList(allSheetsFile, sheets);
+    }
+
+private:
+    void checkNames() const {
+        std::map<std::string_view, const Location*> seen;
+        for (const Picture& picture : pictures_) {
+            const auto [first, isNew] = seen.emplace(picture.name, &picture.where);
+            if (!isNew) throw SourceError(picture.where, picture.name + " is also drawn in " + first->second->file);
+        }
+    }
+
+    std::vector<Stamp> makeStamps(const std::vector<std::size_t>& members) const {
+        std::vector<Stamp> stamps;
+        std::map<std::string_view, std::size_t> stampOfPixels;
+        for (const std::size_t i : members) {
+            if (std::max(rasters_[i]->box.width, rasters_[i]->box.height) + 2 * margin > pageSize) {
+                throw SourceError(pictures_[i].where, pictures_[i].name + " is too large for a sheet; make it loose");
+            }
+            const auto [entry, isNew] = stampOfPixels.emplace(rasters_[i]->png, stamps.size());
+            if (isNew) stamps.push_back({rasters_[i], {}});
+            stamps[entry->second].pictures.push_back(i);
+        }
+        return stamps;
+    }
+
+    void packGroup(const std::string& sheet, const std::string& pageName, const std::vector<std::size_t>& members) {
+        for (std::vector<Stamp> waiting = makeStamps(members); !waiting.empty();) {
+            const Page page = fillPage(waiting);
+            if (!pageName.empty() && !waiting.empty()) {
+                throw SourceError(pictures_[members.front()].where, "the page '" + pageName + "' is over-full");
+            }
+            json& pages = pagesOf_[sheet];
+            const std::string image = sheet + (pages.empty() ? "" : "." + std::to_string(pages.size() + 1)) + ".png";
+            declareImage(image, page, build_);
+
+            json frames;
+            for (const Stamp& stamp : page.stamps) {
+                for (const std::size_t i : stamp.pictures) {
+                    frames[pictures_[i].name] = describeFrame(pictures_[i], *rasters_[i], stamp);
+                }
+            }
+            pages.push_back({{"image", image}, {"size", {page.width, page.height}}, {"frames", frames}});
+        }
+    }
+
+    void declareList(const std::string& file, const std::vector<std::string>& sheets) {
+        json pages = json::array();
+        for (const std::string& sheet : sheets) {
+            if (!pagesOf_.contains(sheet)) throw SourceError({file}, "no picture is on the sheet '" + sheet + "'");
+            for (const json& page : pagesOf_.at(sheet)) pages.push_back(page);
+        }
+        build_.addFile(file, json{{"pages", pages}}.dump());
+    }
+
+    const std::vector<Picture>& pictures_;
+    std::vector<std::shared_ptr<const Raster>> rasters_;
+    Build& build_;
+    std::map<std::string, json> pagesOf_;
+};
+
+}  // namespace
+
+void packPictures(const std::vector<Picture>& pictures, AtlasContents atlases, Build& build) {
+    SheetPacker packer(pictures, build);
+    packer.pack();
+    packer.declareLists(std::move(atlases));
+}
+
+}  // namespace vorthane::assets
