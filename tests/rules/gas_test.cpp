@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/test_floor.h"
+#include "rules/gas/gas.h"
+#include "support/cell_range.h"
+
+namespace vorthane {
+namespace {
+
+void passTime(int actionPoints) {
+    TestFloor::runtime().addGasActionPoint(actionPoints);
+    TestFloor::runtime().progressGasAction();
+}
+
+int cellsWith(GasType type) {
+    int count = 0;
+    for (const Cell cell : gridCells) count += TestFloor::runtime().getGas(cell, type) != nullptr;
+    return count;
+}
+
+TEST(Gas, PoisonActsAtOnceSpreadsOnceAndClears) {
+    TestFloor floor;
+    const int hp = floor.hero().stats.hp;
+    floor.runtime().setGas(20, 0, floor.hero().cell, GasType::Poison);
+    EXPECT_TRUE(floor.hero().isPoisoned());
+    EXPECT_LT(floor.hero().stats.hp, hp);
+
+    passTime(10);
+    EXPECT_EQ(cellsWith(GasType::Poison), 5);
+    passTime(10);
+    EXPECT_EQ(cellsWith(GasType::Poison), 0);
+}
+
+TEST(Gas, SpreadsNoFartherThanItsKindAllowsAndNeverIntoWalls) {
+    const std::pair<GasType, int> cases[] = {{GasType::Poison, 3}, {GasType::Sleep, 5}, {GasType::Regeneration, 1}};
+    for (const auto& [type, cells] : cases) {
+        TestFloor floor({"###########", "#........@#", "###########"});
+        floor.runtime().setGas(200, 0, {1, 1}, type);
+        for (int step = 0; step < 10; ++step) passTime(10);
+        EXPECT_EQ(cellsWith(type), cells);
+    }
+}
+
+TEST(Gas, TakesOneStepAtATimeAndMergesToTheStrongerAndYounger) {
+    TestFloor floor;
+    floor.runtime().setGas(50, 3, {2, 2}, GasType::Invulnerability);
+    floor.runtime().setGas(20, 1, {2, 2}, GasType::Invulnerability);
+    const Gas& gas = *floor.runtime().getGas({2, 2}, GasType::Invulnerability);
+    EXPECT_EQ(gas.generation, 1);
+    passTime(35);
+    EXPECT_EQ(gas.amount, 40);
+    passTime(0);
+    EXPECT_EQ(gas.amount, 30);
+}
+
+TEST(Fire, RunsThroughGrassAndStopsAtBareFloor) {
+    TestFloor floor({R"("""."..@)"});
+    floor.runtime().setGas(50, 0, {3, 0}, GasType::Fire);
+    EXPECT_EQ(cellsWith(GasType::Fire), 0);
+
+    floor.runtime().setGas(50, 0, {0, 0}, GasType::Fire);
+    for (int step = 0; step < 6; ++step) passTime(10);
+    EXPECT_EQ(cellsWith(GasType::Fire), 0);
+    EXPECT_EQ(floor.runtime().getStructure({2, 0})->state, StructureState::Burnt);
+    EXPECT_FALSE(floor.runtime().isInvisible({2, 0}));
+    EXPECT_TRUE(floor.runtime().isTallGrass({4, 0}));
+}
+
+TEST(Fire, CooksMeatBurnsScrollsAndKeepsThePileInOrder) {
+    TestFloor floor;
+    const Cell pile{2, 2};
+    floor.addItem(pile, ItemType::FrozenMeat);
+    floor.runtime().dropItem(pile, Item::createRandomScroll(), DropStyle::Still);
+    floor.addItem(pile, ItemType::RawMeat);
+    floor.runtime().setGas(1, 0, pile, GasType::Fire);
+
+    ASSERT_EQ(floor.runtime().getItemNum(pile), 2);
+    EXPECT_EQ(floor.runtime().getItem(pile, 0)->type, ItemType::RawMeat);
+    EXPECT_EQ(floor.runtime().getItem(pile, 1)->type, ItemType::RoastMeat);
+}
+
+}  // namespace
+}  // namespace vorthane
