@@ -71,15 +71,15 @@ bool invitesTorch(const MapCell& cell) {
 }
 
 /// What the player is asked to choose for a spell; `None` when it needs no target.
-TextId promptFor(OperationType spell) {
-    using enum OperationType;
+TextId promptFor(ItemOperationType spell) {
+    using enum ItemOperationType;
     if (isOneOf(spell, AimAtCreature, Banish, KnockBack)) return Text::PromptChooseTarget;
     if (isOneOf(spell, AimAtCell, Light, SummonAlly, Blink)) return Text::PromptChoosePlace;
     return TextId::None;
 }
 
-bool isSpellTarget(const GameRuntime& runtime, OperationType spell, int range, Cell cell) {
-    using enum OperationType;
+bool isSpellTarget(const GameRuntime& runtime, ItemOperationType spell, int range, Cell cell) {
+    using enum ItemOperationType;
     if (spell == Light) return true;
     if (!runtime.getTileVisit(cell)) return false;
 

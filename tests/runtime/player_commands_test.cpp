@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-ItemType scrollThatStartsWith(OperationType type) {
+ItemType scrollThatStartsWith(ItemOperationType type) {
     for (const ItemRow& row : itemRows()) {
         const bool isSpell = Item::isScrollByItemType(row.type) && isValid(row.useOperation);
         if (isSpell && operationRow(row.useOperation).type == type) return row.type;
@@ -70,14 +70,14 @@ TEST(Targeting, ASkillAsksOnlyWhenThereIsAChoice) {
 
 TEST(Targeting, LightMayBeAimedIntoTheUnexplored) {
     TestFloor floor;
-    floor.runtime().letPlayerMagic(floor.give(scrollThatStartsWith(OperationType::Light)), true);
+    floor.runtime().letPlayerMagic(floor.give(scrollThatStartsWith(ItemOperationType::Light)), true);
     EXPECT_THAT(floor.hud.prompts, ElementsAre(Text::PromptChoosePlace));
     EXPECT_TRUE(floor.runtime().onTapEvent({40, 40}));
 }
 
 TEST(Targeting, CancellingSpendsAScrollAndRevealsIt) {
     TestFloor floor;
-    const ItemType type = scrollThatStartsWith(OperationType::AimAtCreature);
+    const ItemType type = scrollThatStartsWith(ItemOperationType::AimAtCreature);
     Item& scroll = floor.give(type, 2);
     const int carried = floor.hero().haveItemNum(type);
 

@@ -48,7 +48,6 @@ TEST(TurnLoop, AlliesGoFirstThenWhoeverHasSavedMostThenWhoeverCameFirst) {
     waitATurn(floor);
     EXPECT_THAT(order, ElementsAre(5, 3, 2, 4));
     EXPECT_TRUE(floor.hero().isNewCommandAcceptable());
-    for (Actor* actor : std::vector(floor.runtime().getActors())) floor.runtime().forgetActor(*actor);
 }
 
 TEST(TurnLoop, WaitsForAPopupAndForEveryAnimation) {
