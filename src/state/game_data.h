@@ -96,7 +96,7 @@ public:
     /// Starts the rates of rooms that have none, and lets the others grow by a floor unless `reset`.
     void updateRoomRate(bool reset);
 
-    /// True for every type while there is no run; the other calls of this group then leave the run out.
+    /// True for every type while there is no run. The calls below do nothing then.
     static bool isIdentified(ItemType type);
     /// Sets the state of a type not yet identified, and of every type with the same spell. `byUse` picks the wording.
     static void setIdentified(ItemType type, bool byUse, bool showMessage,
@@ -117,6 +117,8 @@ public:
     bool onLoad(ByteReader& in) override;
 
 private:
+    static IdentifyState identifyStateOf(ItemType type);
+
     void initHardModeUnlockItems();
     void initExpressionRateTable(int firstType);
     void initPotionAndScrollIndexTable();
@@ -124,6 +126,10 @@ private:
     void initSpecialFloors();
     void initCliffFloors();
     void initIdentifiedList();
+
+    /// Writes or reads every field of the record, in the format of the open run file.
+    template <typename Direction>
+    void transferRecord(Direction direction, Oid& identifiedListOID);
     void fillWhatOldestFormatLacks();
     bool isSound() const;
 

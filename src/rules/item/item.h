@@ -141,6 +141,7 @@ public:
     bool isArtifact() const;
     bool isArtifactable() const;
     bool isEquipable() const;
+    int getUpgradeLevelMax() const;
     bool isUpgradable() const;
     bool isPlant() const;
     bool isMedicalStuff() const;
@@ -210,6 +211,7 @@ public:
     static ItemPtr createRandomArmor(bool goodDrop);
     static ItemPtr createRandomPotion(BlessState blessState);
     static DropGroupId getRandomGroupId(DropSourceKind kind);
+    static DropGroupId getRandomGroupId(SubGroupedDrop group);
     static int getRandomSubGroupId(SubGroupedDrop group);
     static ItemType getRandomItemType(DropGroupId group, bool goodDrop);
     /// A bag that the hero lacks, or `ItemType::None`.
@@ -250,7 +252,7 @@ public:
     bool isSameMagicGroup(MagicGroup group) const { return getMagicGroup() == group; }
     int getMagicLevel() const { return getUpgradeLevel(); }
     static TextId getMagicGroupNameTid(MagicGroup group);
-    /// The class's aptitude as one word.
+    /// The class's aptitude as a heading, to be formatted with the group's name.
     static TextId getAptitudeByMagicGroup(HeroClassId heroClass, MagicGroup group);
     /// The class's aptitude as a sentence.
     static TextId getAptitudeByMagicGroupText(HeroClassId heroClass, MagicGroup group);
@@ -368,6 +370,8 @@ public:
     static std::string floatToStr(float value);
     std::string getNameText(bool asIdentified = false, bool listWording = true) const;
     static std::string getNameTextByItemType(ItemType type, int count = 1, const Item* item = nullptr);
+    /// What a recipe item teaches. The recipes that have no one product go by a name of their own.
+    static std::string getProductName(ItemType recipeItem);
     /// `separator` stands before the numbers of a spell.
     std::string getDescriptions(bool asIdentified, std::string_view separator) const;
     std::string getShortDescriptions(std::string_view valueSeparator, std::string_view optionSeparator,
