@@ -11,8 +11,8 @@ public:
     std::unique_ptr<Node> clone() const override;
 };
 
-/// A layer filled with its own colour at its own opacity.
-class ColorLayer : public Layer {
+/// A rectangle filled with its own colour at its own opacity. At first it covers the window.
+class ColorLayer : public Node {
 public:
     explicit ColorLayer(Color color = black, std::uint8_t opacity = opaque);
     std::unique_ptr<Node> clone() const override;

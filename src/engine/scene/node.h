@@ -208,6 +208,7 @@ public:
 
 protected:
     virtual void draw(DrawList& /*list*/, const DrawState& /*state*/) {}
+    virtual void drawOverChildren(DrawList& /*list*/, const DrawState& /*state*/) {}
     /// Called as the node comes into the scene, before its children do, and as it leaves, after them.
     virtual void onEnter() {}
     virtual void onExit() {}
@@ -216,7 +217,7 @@ protected:
     virtual bool watchesChildTouches() const { return false; }
 
     /// Makes the position that of the unscaled bottom-left corner, whatever the anchor.
-    void placeByCorner();
+    void placeByCorner() { placedByCorner_ = true; }
     /// Draws this node behind all its children, even those of negative z order.
     void drawAsBackdrop() { isBackdrop_ = true; }
     /// Shifts all the children together.

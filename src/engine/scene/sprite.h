@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -7,7 +8,8 @@
 
 namespace vorthane::engine {
 
-/// A picture, anchored at its centre. It takes the size of its frame; given another size, it stretches.
+/// A picture, anchored at its centre. It takes the size of its frame. Given another size it stretches: as a nine-slice
+/// when it or its frame has insets.
 class Sprite : public Node {
 public:
     Sprite() { setAnchor(0.5f, 0.5f); }
@@ -21,6 +23,9 @@ public:
     const FramePtr& frame() const { return frame_; }
     std::string_view frameName() const { return frame_ ? std::string_view(frame_->name) : std::string_view(); }
 
+    /// Sets a size that the sprite keeps even when its frame changes.
+    Sprite& stretchTo(Size size);
+    Sprite& setInsets(Insets insets);
     /// Mirrors the picture within its place; the children stay as they are.
     Sprite& setFlipped(bool horizontally, bool vertically = false);
     Sprite& setBlendMode(BlendMode blend);
@@ -30,6 +35,8 @@ protected:
 
 private:
     FramePtr frame_;
+    std::optional<Insets> insets_;
+    bool keepsSize_ = false;
     BlendMode blend_ = BlendMode::Normal;
     bool flippedX_ = false;
     bool flippedY_ = false;

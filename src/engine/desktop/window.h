@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/gl_renderer.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+
+namespace vorthane::engine {
+
+/// A window with its GL context. The picture is scaled to fit, keeps its shape, and has black bars where it is short.
+class Window final : public Renderer {
+public:
+    /// Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL ES 2.0.
+    static std::unique_ptr<Window> open(const std::string& title, Size size);
+    /// As `open`, but needs no display and shows nothing: it is only for capturing.
+    static std::unique_ptr<Window> openOffscreen();
+
+    Window(const char* videoDriver, const std::string& title, Size size);
+
+    /// Draws the director's scene and shows it.
+    void present();
+    /// The screen point under a position of the mouse.
+    Vec2 toScreenPoint(int mouseX, int mouseY) const;
+    Bitmap capture(const DrawList& list) override { return renderer_->capture(list); }
+
+private:
+    struct Video {
+        explicit Video(const char* driver);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    std::optional<GlRenderer> renderer_;
+    DrawList drawList_;
+};
+
+}  // namespace vorthane::engine

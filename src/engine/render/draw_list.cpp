@@ -1,0 +1,100 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/shader.h"
+#include "engine/scene/node.h"
+#include "engine/scene/sprite_frame.h"
+
+namespace vorthane::engine {
+namespace {
+
+bool looksAlike(const Material& a, const Material& b) {
+    if (a.texture != b.texture || a.blend != b.blend) return false;
+    return a.shader == b.shader || (a.shader && b.shader && *a.shader == *b.shader);
+}
+
+/// The four cuts through a length with two borders. Borders that do not fit shrink together.
+std::array<float, 4> cuts(float length, float firstBorder, float lastBorder) {
+    const float fit = firstBorder + lastBorder > length ? length / (firstBorder + lastBorder) : 1;
+    return {0, firstBorder * fit, length - lastBorder * fit, length};
+}
+
+}  // namespace
+
+void DrawList::reset(Size screen, float pixelsPerPoint) {
+    screen_ = screen;
+    pixelsPerPoint_ = pixelsPerPoint;
+    clips_.assign(1, Rect::of(screen));
+    quads_.clear();
+    batches_.clear();
+}
+
+void DrawList::pushClip(const Rect& screenRect) {
+    clips_.push_back(clips_.back().intersection(screenRect));
+}
+
+bool DrawList::isVisible(const Rect& screenRect) const {
+    const Rect seen = clips_.back().intersection(screenRect);
+    return seen.width > 0 && seen.height > 0;
+}
+
+void DrawList::addQuad(const Material& material, const Quad& quad) {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    const bool shows = std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.color.a > 0; });
+    if (shows && isVisible({left, bottom, right - left, top - bottom})) append(material, quad);
+}
+
+void DrawList::addRect(const Material& material, const Transform& transform, const Rect& rect, const Rect& uv,
+                       Rgba tint) {
+    if (tint.a == 0 || !isVisible(transform.bounds(rect))) return;
+    // Texture rows run downwards, so the rectangle's bottom edge takes the greater v.
+    const Rgba color = tint.premultiplied();
+    append(material, {Vertex{transform.apply({rect.x, rect.y}), {uv.x, uv.top()}, color},
+                      Vertex{transform.apply({rect.right(), rect.y}), {uv.right(), uv.top()}, color},
+                      Vertex{transform.apply({rect.right(), rect.top()}), {uv.right(), uv.y}, color},
+                      Vertex{transform.apply({rect.x, rect.top()}), {uv.x, uv.y}, color}});
+}
+
+void DrawList::addFrame(const SpriteFrame& frame, const DrawState& state, BlendMode blend) {
+    if (!frame.texture) return;
+    addRect({frame.texture.get(), blend, state.shader}, state.transform, frame.bounds, frame.uv, state.tint);
+}
+
+void DrawList::addNineSlice(const SpriteFrame& frame, Size size, const Insets& insets, const DrawState& state,
+                            BlendMode blend) {
+    if (!frame.texture || frame.size.width <= 0 || frame.size.height <= 0) return;
+    if (insets == Insets{}) {
+        const Vec2 stretch{size.width / frame.size.width, size.height / frame.size.height};
+        return addFrame(frame, {state.transform * Transform::compose({}, 0, stretch), state.tint, state.shader}, blend);
+    }
+
+    const auto x = cuts(size.width, insets.left, insets.right);
+    const auto y = cuts(size.height, insets.bottom, insets.top);
+    const auto u = cuts(1, insets.left / frame.size.width, insets.right / frame.size.width);
+    const auto v = cuts(1, insets.bottom / frame.size.height, insets.top / frame.size.height);
+    const Rgba color = state.tint.premultiplied();
+    const auto corner = [&](std::size_t column, std::size_t row) {
+        return Vertex{state.transform.apply({x[column], y[row]}),
+                      {frame.uv.x + frame.uv.width * u[column], frame.uv.top() - frame.uv.height * v[row]},
+                      color};
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            addQuad({frame.texture.get(), blend, state.shader}, {corner(column, row), corner(column + 1, row),
+                                                                 corner(column + 1, row + 1), corner(column, row + 1)});
+        }
+    }
+}
+
+void DrawList::append(const Material& material, const Quad& quad) {
+    const Rect& clip = clips_.back();
+    if (batches_.empty() || batches_.back().clip != clip || !looksAlike(batches_.back().material, material)) {
+        batches_.push_back({.material = material, .clip = clip, .firstQuad = quads_.size()});
+    }
+    ++batches_.back().quadCount;
+    quads_.push_back(quad);
+}
+
+}  // namespace vorthane::engine

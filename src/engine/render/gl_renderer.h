@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace vorthane::engine {
+
+class Assets;
+
+/// Draws with OpenGL ES 2.0. The context must be current for as long as the renderer lives, and everything that the
+/// renderer made in it goes when the context does.
+class GlRenderer {
+public:
+    explicit GlRenderer(const Assets& assets);
+
+    /// Clears the bound frame buffer and draws the list with its bottom-left corner at that pixel.
+    void render(const DrawList& list, int left = 0, int bottom = 0);
+    Bitmap capture(const DrawList& list);
+
+private:
+    struct UploadedTexture {
+        std::weak_ptr<const Texture> source;
+        unsigned name = 0;
+        unsigned revision = 0;
+    };
+
+    void uploadQuads(const std::vector<Quad>& quads);
+    void useMaterial(const Material& material, Size screen);
+    void setUniforms(unsigned program, const Shader& shader);
+    unsigned programFor(const Shader* shader);
+    void bindTexture(const Texture& texture);
+    void upload(const Texture& texture) const;
+    void deleteUnusedTextures();
+
+    const Assets& assets_;
+    std::shared_ptr<const Texture> whiteTexture_;
+    std::map<const Texture*, UploadedTexture> textures_;
+    std::map<std::string, unsigned> programs_;
+    unsigned plainProgram_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+};
+
+}  // namespace vorthane::engine
