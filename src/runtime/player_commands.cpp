@@ -211,6 +211,8 @@ void GameRuntime::letPlayerMove(Cell cell) {
     Player& walker = hero();
     if (cell != walker.cell) {
         walker.target = nullptr;
+        // An earlier jump is no consent to the next.
+        walker.allowDeepCells = false;
         walker.pickupCell = walker.useCell = walker.doorCell = walker.burnCell = noCell;
         const WalkRules rules{.actor = &walker, .throughActors = true, .levitation = walker.isLevitation()};
         if (isWalkable(cell, noCell, rules) == WalkCost::free) {
