@@ -9,13 +9,6 @@
 namespace vorthane {
 namespace {
 
-class SilentItemView final : public ItemView {
-public:
-    void playAnimation(std::string_view) override {}
-    void showLastFrame(std::string_view) override {}
-    void setPicture(std::string_view) override {}
-};
-
 class SilentGasView final : public GasView {
 public:
     void resetPosition() override {}
