@@ -24,6 +24,7 @@ namespace vorthane {
 class ActorView;
 class Bag;
 class Item;
+class Structure;
 struct ActorKindRow;
 struct ItemMatch;
 enum class ItemCategory : std::int32_t;
@@ -421,6 +422,10 @@ protected:
     Actor(int level, Cell at, ActorKind kind, ObjectTypeCode typeCode);
 
     bool standsInWater() const;
+    /// The monster skills that need no victim in reach: they are aimed at their user.
+    static bool isSelfCentredSkill(SkillId skill);
+    /// Takes the first step of a way round other creatures. Without one, goes idle and answers false.
+    bool stepAround();
 
 private:
     static constexpr float fromHundredths(int hundredths) { return static_cast<float>(hundredths) * 0.01F; }
@@ -430,45 +435,67 @@ private:
     void announceBuff(BuffType type, bool isNew);
     bool endBuff(BuffType type);
     void afterRemoveBuff(BuffType type);
+    void removeBuffs(bool debuffs);
     void afterBuffsChanged();
     void tickBuff(BuffInfo buff);
+    /// The slowness that thawing, or touching something frozen, leaves behind.
+    void addChill();
+    void wake();
 
-    int reduceDamage(DamageSource source, int damage, DamageType type, bool critical);
     int rollAttack() const;
+    int reduceDamage(DamageSource source, int damage, DamageType type, bool critical);
     void paySurcharge();
 
+    bool takeForUse(const Item& item);
+    /// Plans `action` on a cell within reach, or else a walk toward it. Answers whether it is walking.
+    bool approach(Cell at, ActionCode action);
+    bool canReach(Cell at) const;
+    Cell currentUseCell() const { return useDoorCell ? doorCell : useCell; }
+    /// Grass, plants and traps, as opposed to furniture, which is used from the next cell.
+    static bool isUsedByTreading(const Structure& structure);
+    static bool isSetOffByTreading(const Structure& structure);
+
+    void spend(int ap);
+    /// These two end the act through `notEnoughActionPoint` when they answer false.
+    bool canAfford(ActionCode code);
     bool payFor(ActionCode code);
     void giveUpTurn();
     ActResult carryOutPlan(ActResult last);
     void actIdle();
-    ActResult actRise();
-    ActResult actExplode();
-    ActResult actWithItem(Cell toward);
-    ActResult actOnCell(Cell at);
+    ActResult actRise(ActResult last);
+    ActResult actExplode(ActResult last);
+    void blast(Actor& victim);
+    ActResult actWithItem(Cell toward, ActResult last);
+    ActResult actOnCell(Cell at, ActResult last);
 
     ActResult actMove(ActResult last);
     ActResult openDoorOnTheWay(Cell door, ActResult last);
     void stepTo(Cell next);
     void arrive();
-    bool canReach(Cell at);
 
     ActResult actAttack(ActResult last);
     ActResult actCastOrShoot();
     ActResult actBlows(ActResult last);
     ActResult actSkill(ActResult last);
     ActResult actVolley(ActResult last);
-    bool queueSeries(int blowsSoFar, int cost);
+    bool payForSkill();
+    void abandonSkill();
+    /// Answers whether the blow will hit.
+    bool queueMainBlow(int blow, int cost);
     void queueFollowUp(int blow);
     void queueHit(const AttackHit& hit);
     void launchAttack();
 
-    bool isFitToDecide();
+    bool checkStillAlive();
+    void updateTarget(Actor* nearest);
     bool notices(const Actor& enemy) const;
     void engage(Actor& enemy);
-    Cell findFleeCell();
-    void chooseAction(const Actor* nearest, Cell fleeCell);
+    void startle();
+    void chooseAction(const Actor* nearest);
+    Cell findFleeCell(Cell threat);
 
-    void takeDew();
+    /// Answers false when there was no bottle, and the dew has been drunk instead.
+    bool bottleDew();
     void gainBagFrom(ItemType bagItem);
 
     std::unique_ptr<ActorView> sprite_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <span>
 #include <string_view>
 
 #include "rules/combat/damage.h"
@@ -13,6 +12,7 @@
 #include "rules/item/drop_source_kind.h"
 #include "rules/item/item_type.h"
 #include "state/text_id.h"
+#include "support/enums.h"
 
 namespace vorthane {
 
@@ -67,8 +67,7 @@ struct ActorKindRow {
     TextId swingSound = TextId::None;
     TextId voiceSound = TextId::None;  ///< Heard when it first notices an enemy, and when it dies.
 
-    ActorStats normal{};
-    ActorStats hard{};
+    std::array<ActorStats, gameModeCount> statsByMode{};
     int experience = 0;  ///< For the kill; or one of `DepthExperience`.
     BossRank rank = BossRank::Ordinary;
     bool flying = false;
@@ -86,7 +85,7 @@ struct ActorKindRow {
     std::array<ItemDrop, 2> itemDrops{};
     ItemType carriedSpell = ItemType::None;  ///< The spell or missile that it attacks with.
 
-    constexpr const ActorStats& stats(GameMode mode) const { return mode == GameMode::Hard ? hard : normal; }
+    constexpr const ActorStats& stats(GameMode mode) const { return statsByMode[toIndex(mode)]; }
 };
 
 /// A kind outside the table answers the hero's row.
