@@ -117,7 +117,7 @@ int runOnDesktop(Application& application, const std::string& title, Size size) 
     director().setWindowSize(size);
     director().setRenderer(std::move(window));
     director().urlOpener = openInBrowser;
-    Audio::getInstance().open();
+    audio().openDevice();
     if (!application.applicationDidFinishLaunching()) return EXIT_FAILURE;
     loop.run();
     return EXIT_SUCCESS;

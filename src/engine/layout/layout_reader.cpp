@@ -148,7 +148,7 @@ std::unique_ptr<Node> makeNode(const json& entry) {
     if (entry.contains("pages")) return std::make_unique<PageView>();
     if (const json* fill = given(entry, "fill"))
         return std::make_unique<ColorLayer>(toRgba(*fill).rgb(), toRgba(*fill).a);
-    if (const json* file = given(entry, "particles")) return ParticleSystem::create(file->get<std::string>());
+    if (const json* file = given(entry, "particles")) return std::make_unique<ParticleSystem>(file->get<std::string>());
     return std::make_unique<Node>();
 }
 
@@ -219,14 +219,15 @@ void readTimeline(const json& entry, Node& owner) {
     if (play == true) timeline.playAll(entry.value("loop", false));
 }
 
-std::unique_ptr<Node> readNode(const json& entry, int depth) {
+std::unique_ptr<Node> readNode(const json& entry, Vec2 parentCentre, int depth) {
     if (!entry.is_object() || depth > deepestNesting) throw std::runtime_error("not a tree of nodes");
     std::unique_ptr<Node> node = makeNode(entry);
-    readProperties(entry, *node);
+    readProperties(entry, node->setPosition(parentCentre));
     if (const json* children = given(entry, "children")) {
         auto* pageView = dynamic_cast<PageView*>(node.get());
         for (const json& child : *children) {
-            pageView ? pageView->addPage(readNode(child, depth + 1)) : node->addChild(readNode(child, depth + 1));
+            std::unique_ptr<Node> built = readNode(child, node->centre(), depth + 1);
+            pageView ? pageView->addPage(std::move(built)) : node->addChild(std::move(built));
         }
     }
     if (const json* timeline = given(entry, "timeline")) readTimeline(*timeline, *node);
@@ -236,7 +237,7 @@ std::unique_ptr<Node> readNode(const json& entry, int depth) {
 }  // namespace
 
 std::unique_ptr<Node> readLayout(std::string_view text) {
-    return readNode(json::parse(text), 0);
+    return readNode(json::parse(text), {}, 0);
 }
 
 }  // namespace vorthane::engine
