@@ -22,7 +22,9 @@ enum class ActResult : std::int32_t;
 enum class ActorKind : std::int32_t;
 enum class DamageSource : std::int32_t;
 enum class DamageType : std::int32_t;
+enum class ItemOperationType : std::int32_t;
 enum class ItemType : std::int32_t;
+enum class MagicRoll : std::int32_t;
 enum class OperationId : std::int32_t;
 enum class SkillId : std::int32_t;
 
@@ -264,6 +266,10 @@ public:
 
     /// Runs a row of the operation table. Answers the context's damage as the row changes it.
     int runItemOperation(OperationId operation, const OperationContext& context);
+    /// A figure for a spell's description, as the hero would cast it: number `which` of the first row from `start` on
+    /// that has the type and the first parameter (-1: any). -1 when no row nearby has it.
+    static int getItemOperationValue(OperationId start, ItemOperationType type, int p1, int which, const Item& item,
+                                     MagicRoll roll);
 
     // Floor entry
 

@@ -104,7 +104,7 @@ bool Actor::isVisible() const {
 }
 
 bool Actor::isAnimating() const {
-    return sprite_->isAnimating;
+    return sprite_->isAnimating || sprite_->isTeleporting;
 }
 
 void Actor::animate(ActionCode action, Cell toward) {

@@ -38,7 +38,8 @@ public:
     Cell knockbackFrom = noCell;  ///< Where the last knock-back took the creature from.
     /// What the creature is doing as far as the sprite knows. Flinches and dodges leave it alone.
     ActionCode currentAction = ActionCode::None;
-    bool isAnimating = false;  ///< An action is playing and the turn loop waits for it.
+    bool isAnimating = false;    ///< An action is playing and the turn loop waits for it.
+    bool isTeleporting = false;  ///< The turn loop waits for this too, whatever action ends meanwhile.
 
     // Actions
 
