@@ -22,8 +22,6 @@ enum class ActivationSound { Use, Fail };
 /// Whoever changes a public field calls `setModified`.
 class Structure : public PersistantObject {
 public:
-    static constexpr ObjectTypeCode typeCode = ObjectTypeCode::Structure;
-
     /// An empty record for the object loader.
     Structure();
     /// A fresh structure, with the item that its kind starts with. Its sprite is made when it is put on the grid.
@@ -59,6 +57,8 @@ public:
     void setFound();
     /// Changes the kind alone: passage, sight and state stay as they are.
     void convertToOtherStructure(StructureKind newKind) { kind = newKind; }
+    /// Leaves the cell as bare floor, with nothing to see or find. `instant` skips the animation.
+    void vanish(bool instant);
     void playActivationSound(ActivationSound which) const;
 
     /// The sprite, or a view that does nothing while the floor is not shown.
@@ -83,6 +83,10 @@ public:
     std::unique_ptr<Item> item;
     /// Null while the floor is not shown.
     std::unique_ptr<StructureView> sprite;
+
+private:
+    /// On an explored cell, and not hidden.
+    bool isKnown() const;
 };
 
 }  // namespace vorthane

@@ -10,8 +10,6 @@ public:
 
     /// Shows or hides every layer. Showing a secret door also removes the wall drawn over it.
     virtual void setVisible(bool visible) = 0;
-    /// Turns the picture to face away from the walls around its cell.
-    virtual void orient() = 0;
     /// Loops the idle animation of every layer again, standing upright at its normal depth.
     virtual void playIdle() = 0;
     /// Plays the opening, firing, lighting or breaking of the structure.
@@ -36,7 +34,6 @@ public:
 class SilentStructureView : public StructureView {
 public:
     void setVisible(bool) override {}
-    void orient() override {}
     void playIdle() override {}
     void animateActivation(bool) override {}
     void animateCloseDoor() override {}

@@ -67,6 +67,7 @@ private:
     GenerationStep growFeature();
     /// Goes on to `next` when `errorCode` is 0, and fails with it otherwise.
     GenerationStep proceedUnless(int errorCode, GenerationStep next);
+    GenerationStep fail(int errorCode);
 
     GroundLevelData& record_;
     std::unique_ptr<FloorPlan> plan_;
