@@ -224,7 +224,8 @@ public:
     void setIdentified(bool byUse, bool showMessage);
     /// Lets action points pass on a worn item: it may reveal itself, and its timed options charge.
     void processEquipTime(int actionPoints);
-    static void randomIdentifyScrollAndPotion();
+    /// False when every potion and elder scroll is known already.
+    static bool randomIdentifyScrollAndPotion();
     /// Marks the scrolls that a hero of this class recognises at first sight. Once per run.
     static void setIdentifyByMagicAptitude(HeroClassId heroClass);
     static TextId getNameTextIDByItemType(ItemType type, bool identified);

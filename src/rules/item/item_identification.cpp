@@ -57,16 +57,17 @@ void Item::setIdentified(bool byUse, bool showMessage) {
     GameData::setFindSecret(type, true);
 }
 
-void Item::randomIdentifyScrollAndPotion() {
+bool Item::randomIdentifyScrollAndPotion() {
     const auto isUnknown = [](const ItemRow& row) {
         return isOneOf(row.appearance, AppearanceKind::Potion, AppearanceKind::ElderScroll) && row.discoverable &&
                !GameData::isIdentified(row.type);
     };
     const ItemType type = drawOne(itemTypesWhere(isUnknown), weightScale);
-    if (type == ItemType::None) return;
+    if (type == ItemType::None) return false;
 
     GameData::setIdentified(type, false, true);
     GameData::setFindSecret(type, true);
+    return true;
 }
 
 void Item::setIdentifyByMagicAptitude(HeroClassId heroClass) {

@@ -147,7 +147,7 @@ void StructureUse::pray(TextId answer) {
     hud().log(answer);
     const ItemPtr prayer = Item::createItem(ItemType::PrayerScroll);
     prayer->upgradeLevel = Player::getInstance()->getLevel() / 5;
-    runOperation(OperationId{467}, actor_.cell, prayer.get());
+    runOperation(OperationId::CastPrayer, actor_.cell, prayer.get());
 }
 
 void StructureUse::prayAtBrightShrine() {

@@ -265,7 +265,7 @@ void StructureUse::placeCreatureNearby(ActorKind kind) {
 
 void StructureUse::placeCreature(Cell cell, ActorKind kind) {
     if (runtime_.getActor(cell)) return;
-    if (Actor* creature = runtime_.addActor(cell, kind)) creature->actionState = ActionState{0};
+    if (Actor* creature = runtime_.addActor(cell, kind)) creature->actionState = ActionState::Ready;
 }
 
 void StructureUse::runOperation(OperationId operation, Cell cell, Item* item) {

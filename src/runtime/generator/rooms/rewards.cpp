@@ -260,17 +260,17 @@ constexpr RoomTemplate templates[] = {
     // A row of the remembered.
     {.type = RoomType::Grave, .doorChar = glyph::keyDoor,
      .map = {"^y.z^",
-             ".S.!.",
+             ".t.n.",
              "y.^..",
              ".^..z",
-             ".!.S.",
+             ".n.S.",
              "^z.y^"}},
-    // A plot gone to seed.
+    // A barrow gone to seed.
     {.type = RoomType::Grave, .doorChar = glyph::keyDoor,
-     .map = {"^!^.^$",
-             "^^y.S^",
+     .map = {"^n^.^$",
+             "^^y.b^",
              ".y^^..",
-             "^S.z^!",
+             "^S.z^n",
              "f^^.^^"}},
     // A cache nobody came back for.
     {.type = RoomType::TreasureHunter, .doorChar = glyph::secretDoor,

@@ -267,7 +267,7 @@ constexpr RoomTemplate templates[] = {
              ".Sz",
              "y..",
              "$.$"}},
-    // Something has moved in.
+    // The lids have been lifted from below.
     {.type = RoomType::Tomb, .doorCount = 2,
      .map = {"n.!",
              "^y.",
@@ -291,7 +291,7 @@ constexpr RoomTemplate templates[] = {
      .map = {";!;.;!;",
              ".;;;;;.",
              "$;!.;;$"}},
-    // A brood in the bones.
+    // Fresh earth among the coffins.
     {.type = RoomType::Tomb, .doorCount = 2,
      .map = {"t^..y!$",
              ".^^i...",
@@ -362,7 +362,7 @@ constexpr RoomTemplate templates[] = {
              ".ySz.",
              "!.z.!",
              "$y..$"}},
-    // The mother of the brood.
+    // A chieftain's barrow.
     {.type = RoomType::Tomb, .doorCount = 2,
      .map = {"n^.^!",
              "^y.^^",
