@@ -73,6 +73,7 @@ bool Player::ai() {
         return false;
     }
     if (stats.hp <= 0) {
+        returnItemInUse();
         animate(ActionCode::Dying, cell);
         return false;
     }

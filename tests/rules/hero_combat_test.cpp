@@ -1,0 +1,228 @@
+#include <set>
+
+#include "fixtures/hero_test.h"
+#include "support/random.h"
+
+namespace vorthane {
+namespace {
+
+using enum ItemType;
+
+class HeroCombat : public HeroTest {
+protected:
+    /// No luck, so no critical blows and no lucky dodges.
+    HeroCombat() { hero().luck = 0; }
+
+    /// Repeats the same draws, so that two averages differ only by what was changed between them.
+    static double average(auto roll) {
+        constexpr int rolls = 2000;
+        rng::seed(1);
+        double sum = 0;
+        for (int done = 0; done < rolls; ++done) sum += roll();
+        return sum / rolls;
+    }
+
+    static int blow(HitKind kind = HitKind::MainHand, Item* item = nullptr, SkillId skill = SkillId::None) {
+        for (WornItem gear : hero().equipment.gear()) gear->resetDurability();
+        return hero().getAttackDamage(nullptr, kind, item, skill);
+    }
+
+    static double reactionRate(DefenceReaction reaction, DamageSource source = DamageSource::Melee) {
+        return average([=] {
+            for (WornItem gear : hero().equipment.gear()) gear->resetDurability();
+            hero().getDefense(source);
+            return hero().defenceReaction == reaction;
+        });
+    }
+
+    Actor& rat = addMonster({4, 5});
+};
+
+TEST_F(HeroCombat, OverloadRuinsAccuracyFasterAndFaster) {
+    Item& armour = wear(ClothTunic);
+    for (const auto& [overload, divisor] : {std::pair{0, 1.0}, {1, 1.5}, {2, 2.25}, {3, 5.0625}, {40, 1e30}}) {
+        armour.requiredStrength = hero().getStrength() + overload;
+        EXPECT_NEAR(average([] { return hero().getAccuracy(nullptr, false); }), 5.5 / divisor, 0.2 / divisor + 1e-6);
+    }
+}
+
+TEST_F(HeroCombat, LuckDodgesOutright) {
+    hero().luck = 30;
+    EXPECT_NEAR(average([] { return hero().getDodge() > 1e6F; }), 0.1, 0.02);
+}
+
+TEST_F(HeroCombat, BareHandsDealOneAndRetaliationIsUsedUp) {
+    EXPECT_EQ(blow(), 1);
+    hero().addBuff(BuffType::Might, 100, 300);
+    EXPECT_EQ(blow(HitKind::MainHand, nullptr, SkillId::VitalStrike), 10);
+    hero().nextAttackBoost = true;
+    EXPECT_EQ(blow(), 6);
+    EXPECT_EQ(blow(), 4);
+}
+
+TEST_F(HeroCombat, ArrowsScaleAndWearTheBowButDartsUseNeither) {
+    Item& bow = wear(WarBow, ItemBuff::None, 5);
+    const ItemPtr plain = Item::createItem(WoodenArrow);
+    const ItemPtr starIron = Item::createItem(StarIronArrow);
+    const double plainDamage = average([&] { return blow(HitKind::Shot, plain.get()); });
+    EXPECT_NEAR(average([&] { return blow(HitKind::Shot, starIron.get()); }) / plainDamage, 1.5, 0.05);
+    EXPECT_LT(bow.durability, bow.maxDurability);
+
+    const ItemPtr dart = Item::createItem(Dart);
+    EXPECT_LT(average([&] { return blow(HitKind::Shot, dart.get()); }), plainDamage / 2);
+    EXPECT_EQ(bow.durability, bow.maxDurability);
+}
+
+TEST_F(HeroCombat, WeaponRunesRaiseOnlyTheWeaponsTheyName) {
+    struct Case {
+        ItemType weapon;
+        RuneType rune;
+        double factor;
+    };
+    for (const auto& [weapon, rune, factor] : {Case{KnightsSword, RuneType::Swordsman, 1.4},
+                                               {MorningStar, RuneType::Swordsman, 1},
+                                               {Executioner, RuneType::TwoHanded, 1.4},
+                                               {KnightsSword, RuneType::TwoHanded, 1}}) {
+        hero().equipment = {};
+        wear(weapon, ItemBuff::None, 5);
+        const double before = average([] { return blow(); });
+        setRune(rune, 56);
+        EXPECT_NEAR(average([] { return blow(); }) / before, factor, 0.04) << toInt(weapon);
+    }
+}
+
+TEST_F(HeroCombat, AnAmbushOnAFrozenVictimIsOftenCriticalEvenAfterTheTargetIsForgotten) {
+    hero().luck = 7;
+    hero().targetWasUnaware = true;
+    rat.addBuff(BuffType::Frozen, 100);
+    const auto critical = [&] {
+        return isCritical(hero().getAttackDamage(&rat, HitKind::MainHand, nullptr, SkillId::None));
+    };
+    EXPECT_NEAR(average(critical), 0.4, 0.04);
+}
+
+TEST_F(HeroCombat, AShieldBlocksAtMostThreeBlowsInFourAndNeverParries) {
+    hero().dexterity = 100;
+    EXPECT_NEAR(reactionRate(DefenceReaction::Parry), 0.5, 0.04);
+
+    wear(Buckler);
+    EXPECT_NEAR(reactionRate(DefenceReaction::ShieldBlock), 0.75, 0.04);
+    EXPECT_EQ(reactionRate(DefenceReaction::Parry), 0);
+
+    worn(EquipmentSlot::OffHand)->setItemBuff(ItemBuff::CounterOnBlock);
+    EXPECT_NEAR(reactionRate(DefenceReaction::ShieldCounter), 0.75, 0.04);
+    EXPECT_EQ(reactionRate(DefenceReaction::ShieldCounter, DamageSource::Ranged), 0);
+}
+
+TEST_F(HeroCombat, ATwoHandedWeaponParriesStronglyAndReturnsAFifth) {
+    hero().dexterity = 200;
+    wear(WoodsmansAxe);
+    EXPECT_EQ(reactionRate(DefenceReaction::StrongParry), 1);
+    EXPECT_EQ(hero().getDefenseAttackDamage(50), 10);
+    EXPECT_EQ(reactionRate(DefenceReaction::Parry, DamageSource::Ranged), 1);
+}
+
+TEST_F(HeroCombat, AnArmourRuneRaisesTheRealDefenceAsWellAsTheShownOne) {
+    hero().dexterity = 0;
+    Item& armour = wear(PlateArmor, ItemBuff::None, 5);
+    const auto defence = [&] {
+        armour.resetDurability();
+        return hero().getDefense(DamageSource::Melee);
+    };
+    const int shown = hero().getStatDefense();
+    const double real = average(defence);
+
+    setRune(RuneType::LightArmor, 26);
+    EXPECT_EQ(hero().getStatDefense(), shown);
+    setRune(RuneType::HeavyArmor, 26);
+    EXPECT_NEAR(hero().getStatDefense(), shown * 1.5, 1);
+    EXPECT_NEAR(average(defence) / real, 1.5, 0.1);
+}
+
+TEST_F(HeroCombat, TheOffHandBlowIsCappedButTheFinishingBlowIsNot) {
+    hero().dexterity = 120;
+    wear(ShortSword);
+    EXPECT_EQ(hero().getLeftAttackRate(), 0);
+    wear(Knife);
+    EXPECT_FLOAT_EQ(hero().getLeftAttackRate(), 0.75F);
+    EXPECT_FLOAT_EQ(hero().getFinishAttackRate(), 1.1F);
+}
+
+TEST_F(HeroCombat, RingShieldsAbsorbInOrderAfterTheBuff) {
+    wear(BarrierRing).shieldPoints = 5;
+    wear(BarrierRing).shieldPoints = 20;
+    EXPECT_EQ(hero().applyShield(12), 0);
+    EXPECT_EQ(worn(EquipmentSlot::Ring1)->shieldPoints, 0);
+    EXPECT_EQ(worn(EquipmentSlot::Ring2)->shieldPoints, 13);
+
+    hero().addBuff(BuffType::Shield, 100, 50);
+    EXPECT_LE(hero().applyShield(12), 0);
+    EXPECT_EQ(worn(EquipmentSlot::Ring2)->shieldPoints, 13);
+}
+
+TEST_F(HeroCombat, ReflectionHurtsTheAttackerButNeverTheHeroItself) {
+    wear(SpiteRing, ItemBuff::None, 7);
+    hero().applyDamage(DamageSource::Direct, 5, DamageType::Physical, &rat);
+    EXPECT_EQ(rat.stats.hpMax - rat.stats.hp, 8);
+
+    hero().applyDamage(DamageSource::Direct, 5, DamageType::Physical, &hero());
+    EXPECT_EQ(hero().stats.hp, 20);
+}
+
+TEST_F(HeroCombat, AMirrorImageTakesTheBlowWhileTheHeroStepsAwayWithEverything) {
+    const Item& sword = wear(ShortSword);
+    give(Ration, 3);
+    hero().updateEXP(25);
+    hero().addBuff(BuffType::Might, 100, 10);
+    Player& decoy = hero();
+    decoy.mirrorImageRate = 1;
+    decoy.applyDamage(DamageSource::Direct, 3, DamageType::Physical, &rat);
+
+    ASSERT_NE(&hero(), &decoy);
+    EXPECT_EQ(hero().cell, (Cell{8, 3}));
+    EXPECT_EQ(hero().stats.hp, 36);
+    EXPECT_EQ(hero().experience, 5);
+    EXPECT_EQ(hero().getMainHand(), &sword);
+    EXPECT_TRUE(hero().buffs.has(BuffType::Might));
+
+    EXPECT_EQ(decoy.kind, ActorKind::MirrorImage);
+    EXPECT_EQ(decoy.stats.hp, 8 - 3);
+    EXPECT_EQ(decoy.haveItemNum(Ration), 0);
+    EXPECT_FALSE(decoy.buffs.has(BuffType::Might));
+    EXPECT_FALSE(decoy.isNewCommandAcceptable());
+
+    reload();
+    EXPECT_EQ(hero().haveItemNum(Ration), 3);
+    ASSERT_EQ(runtime().getActor({5, 5})->kind, ActorKind::MirrorImage);
+    hero().mirrorImageRate = 1;
+    hero().applyDamage(DamageSource::Direct, 3, DamageType::Physical, runtime().getActor({4, 5}));
+    EXPECT_EQ(hero().stats.hp, 33) << "there is never a second image";
+}
+
+TEST_F(HeroCombat, AMagicRollStopsShortOfItsMaximum) {
+    hero().intelligence = 12;
+    std::set<int> rolls;
+    for (int roll = 0; roll < 500; ++roll) rolls.insert(hero().getBasicMagicDamage(0, MagicRoll::Random));
+    EXPECT_EQ(*rolls.begin(), 2);
+    EXPECT_EQ(*rolls.rbegin(), 10);
+    EXPECT_EQ(hero().getBasicMagicDamage(0, MagicRoll::Maximum), 11);
+}
+
+TEST_F(HeroCombat, ASpellChainBuildsOverThreeSpellsAndThenBreaks) {
+    setRune(RuneType::SpellChain);
+    for (int spell = 0; spell < 3; ++spell) hero().onUseMagic();
+    EXPECT_NEAR(hero().spellDamageBonus, 0.63, 1e-4);
+    hero().onUseMagic();
+    EXPECT_EQ(hero().applyMagicCritical(100), 100);
+}
+
+TEST_F(HeroCombat, HardeningStacksUpToItsLimit) {
+    setRune(RuneType::Hardening);
+    for (const int expected : {56, 112, 120}) {
+        hero().applyDamage(DamageSource::Direct, 1, DamageType::Physical, &rat);
+        EXPECT_EQ(hero().buffs.totals().defence, expected);
+    }
+}
+
+}  // namespace
+}  // namespace vorthane
