@@ -151,7 +151,7 @@ TEST_F(HeroLife, AThrowCutShortByAStunKeepsTheItem) {
 
 TEST_F(HeroLife, SearchingFindsOnlyWhatIsAdjacent) {
     const auto hide = [](Cell cell) -> Structure& {
-        Structure& trap = addStructure(cell, StructureKind{22});
+        Structure& trap = addStructure(cell, StructureKind::FireTrap);
         trap.hidden = true;
         trap.message = 1000;
         return trap;
@@ -176,8 +176,13 @@ TEST_F(HeroLife, TheRecordKeepsItsLayoutAndATwoHandedWeaponStaysOneObject) {
     ByteWriter out;
     hero().onSave(out);
     ASSERT_EQ(out.size(), 561U);
-    for (const auto& [offset, value] :
-         {std::pair{436, 77}, {469, toInt(WoodenArrow)}, {497, 7}, {509, 12}, {513, -1}, {517, weapon}, {521, weapon}}) {
+    for (const auto& [offset, value] : {std::pair{436, 77},
+                                        {469, toInt(WoodenArrow)},
+                                        {497, 7},
+                                        {509, 12},
+                                        {513, -1},
+                                        {517, weapon},
+                                        {521, weapon}}) {
         EXPECT_EQ(ByteReader(ByteSpan(out.data()).subspan(offset)).i32(), value) << offset;
     }
     for (const int offset : {416, 427, 459, 472}) {
