@@ -25,7 +25,7 @@ enum class Enchant : std::int32_t {
     Roots = 11,
     Shockwave = 12,
     Absorption = 13,
-    Vanishing = 14,
+    Dazzling = 14,
 };
 
 constexpr int enchantCount = 15;

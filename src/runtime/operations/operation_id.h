@@ -185,7 +185,7 @@ enum class OperationId : std::int32_t {
     RootsEnchant = 569,
     ShockwaveEnchant = 570,
     AbsorptionEnchant = 573,
-    VanishingEnchant = 574,
+    DazzlingEnchant = 574,
 
     // Monsters' skills.
     Hex = 576,

@@ -31,7 +31,7 @@ constexpr void defineEnchants(Table& table) {
     table.define(Id::RootsEnchant, Effect(Type::BuffAndFlinch, BuffType::Root, 50));
     table.define(Id::ShockwaveEnchant, onWalkers(Effect(Type::Levitate, Id::HardLanding, 0)));
     table.define(Id::AbsorptionEnchant, Effect(Type::AbsorbBlow));
-    table.define(Id::VanishingEnchant, blind(40));
+    table.define(Id::DazzlingEnchant, blind(40));
 }
 
 constexpr void defineHeroSkills(Table& table) {
