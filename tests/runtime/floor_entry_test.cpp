@@ -86,7 +86,10 @@ int itemsOnTheGrid() {
 /// Changes something of every sort that a floor keeps.
 void leaveMarks() {
     GameRuntime& runtime = GameRuntime::getInstance();
-    const std::vector<Cell> free = runtime.collectReachable(TestFloor::hero().cell);
+    std::vector<Cell> free;
+    for (const Cell cell : gridCells) {
+        if (runtime.isVacant(cell)) free.push_back(cell);
+    }
     ASSERT_GE(free.size(), 4U);
     runtime.moveActor(TestFloor::hero(), free[0], false);
     TestFloor::hero().updateHunger(runtime.floorIndex);
@@ -139,6 +142,22 @@ TEST(FloorEntry, QuittingAtAnyStepAfterGenerationLosesNothing) {
             EXPECT_EQ(itemsOnTheGrid(), items);
             EXPECT_EQ(TestFloor::runtime().getActors().size(), creatures);
         }
+    }
+}
+
+TEST(FloorEntry, ARetryStartsFromTheRoomTablesOfTheFirstAttemptAndGivesUpAfterThirty) {
+    TestFloor floor;
+    const FloorEntry entry{.floorIndex = 7, .arrival = TileType::StairsUp};
+    GameData& run = *GameData::getInstance();
+    const auto rates = run.roomRate;
+    enterFloor(entry, LevelLoadStep::FirstGeneration);
+
+    for (int attempt = 1; attempt <= 31; ++attempt) {
+        floor.runtime().enterNewLevel(LevelLoadStep::FirstGeneration, entry);
+        run.roomRate.fill(1);
+        EXPECT_EQ(floor.runtime().enterNewLevel(LevelLoadStep::RetryGeneration, entry),
+                  attempt <= 30 ? LevelLoadStep::FirstGeneration : LevelLoadStep::Failed);
+        EXPECT_EQ(run.roomRate, rates);
     }
 }
 
