@@ -1,0 +1,111 @@
+#include "engine/desktop/offscreen.h"
+#include "engine/render/shader.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene_fixture.h"
+#include "engine/text/label.h"
+#include "engine/widget/scroll_view.h"
+#include "support/files.h"
+
+namespace vorthane::engine {
+namespace {
+
+constexpr Rgba red{255, 0, 0};
+constexpr Rgba blue{0, 0, 255};
+constexpr Rgba nothing{0, 0, 0};
+constexpr int screenLength = 100;
+
+MATCHER_P(IsAbout, color, "") {
+    *result_listener << "it is " << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) <= 6;
+}
+
+/// Draws through real OpenGL, off screen.
+class RenderTest : public SceneTest {
+protected:
+    RenderTest() {
+        director().setWindowSize({screenLength, screenLength});
+        installOffscreenRenderer();
+    }
+
+    static Rgba pixelAt(int x, int y) { return director().capture().at(x, screenLength - 1 - y); }
+
+    Sprite& addSquare(Rgba color) {
+        addFrame("square.png", {screenLength, screenLength}, Bitmap::filled(1, 1, color));
+        Sprite& square = scene.add<Sprite>("square.png");
+        square.setAnchor(0, 0);
+        return square;
+    }
+};
+
+TEST_F(RenderTest, BlendModesCombineWithWhatIsBehind) {
+    addSquare({200, 100, 0});
+    Sprite& over = addSquare({0, 100, 200});
+    over.setOpacity(128);
+    const std::pair<BlendMode, Rgba> cases[] = {{BlendMode::Normal, {100, 100, 100}},
+                                                {BlendMode::Additive, {200, 150, 100}},
+                                                {BlendMode::Multiply, {100, 70, 0}}};
+    for (const auto& [blend, result] : cases) {
+        over.setBlendMode(blend);
+        EXPECT_THAT(pixelAt(50, 50), IsAbout(result));
+    }
+}
+
+TEST_F(RenderTest, ANineSliceKeepsItsBorderAndAListClipsItsRows) {
+    Bitmap pixels = Bitmap::filled(12, 12, blue);
+    std::fill_n(pixels.pixels.begin(), 12 * 4, red);
+    addFrame("panel.png", {12, 12}, pixels);
+    ScrollView& list = scene.add<ScrollView>();
+    list.setSize({60, 90}).setAnchor(0, 0);
+    list.add<Sprite>("panel.png").stretchTo({90, 90}).setInsets({5, 5, 5, 5}).setAnchor(0, 0);
+
+    EXPECT_THAT(pixelAt(59, 87), IsAbout(red));
+    EXPECT_THAT(pixelAt(59, 84), IsAbout(blue));
+    EXPECT_THAT(pixelAt(60, 84), IsAbout(nothing));
+}
+
+TEST_F(RenderTest, ShadersTakeTheirUniformsAndABrokenOneIsReported) {
+    Sprite& square = addSquare(red);
+    square.setShader("gray.vsh", "gray.fsh").setUniform("u_interpolate", 1.f);
+    EXPECT_THAT(pixelAt(50, 50), IsAbout(Rgba{76, 76, 76}));
+
+    square.setShader("OverlapTexture.vsh", "OverlapTexture.fsh")
+        .setUniform("u_texture1", std::make_shared<const Texture>(Bitmap::filled(1, 1, blue)))
+        .setUniform("u_texCoord", Vec2{})
+        .setUniform("u_interpolate", 0.5f);
+    EXPECT_THAT(pixelAt(50, 50), IsAbout(Rgba{128, 0, 128}));
+
+    director().assets().addFile("broken.fsh", "void main() { nonsense }");
+    square.setShader("gray.vsh", "broken.fsh");
+    EXPECT_THAT(pixelAt(50, 50), IsAbout(red));
+    EXPECT_THAT(problems.take(), testing::ElementsAre(testing::HasSubstr("broken.fsh")));
+}
+
+TEST_F(RenderTest, ASnapshotAndASavedCaptureComeBackUpright) {
+    const TemporaryFolder folder;
+    addSquare(red).setPosition(0, 50);
+    ASSERT_TRUE(director().captureScreen(folder.pathOf("shot.png")));
+    director().assets().setFolder(folder.path());
+
+    for (const FramePtr& frame : {director().snapshot(scene), director().frames().get("shot.png")}) {
+        scene.removeAllChildren();
+        scene.add<Sprite>(frame).setAnchor(0, 0);
+        EXPECT_THAT(pixelAt(50, 75), IsAbout(red));
+        EXPECT_THAT(pixelAt(50, 25), IsAbout(nothing));
+    }
+}
+
+TEST_F(RenderTest, AMagnifiedLabelHasSharpEdgesAndItsOutline) {
+    Label& label = scene.add<Label>("l", 10);
+    label.setPosition(50, 50).setScale(8).setColor(blue.rgb());
+    label.setOutline(0.5f, red);
+
+    std::string crossed;
+    for (int x = 0; x < screenLength; ++x) {
+        const Rgba pixel = pixelAt(x, 50);
+        crossed += pixel.r > 240 ? 'o' : pixel.b > 240 ? 'I' : pixel == nothing ? ' ' : '~';
+    }
+    EXPECT_THAT(crossed, testing::MatchesRegex(" +~{0,2}o{2,5}~{0,2}I{6,}~{0,2}o{2,5}~{0,2} +"));
+}
+
+}  // namespace
+}  // namespace vorthane::engine
