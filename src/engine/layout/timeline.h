@@ -39,6 +39,7 @@ public:
     int currentFrame() const { return static_cast<int>(frame_); }
     /// In frames.
     int duration() const { return data_->length; }
+    const TimelineData& data() const { return *data_; }
     bool hasAnimation(std::string_view animation) const { return data_->animations.contains(animation); }
     /// Whether the current frame lies in that animation's range.
     bool isWithin(std::string_view animation) const;

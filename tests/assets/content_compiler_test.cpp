@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "assets/content_compiler.h"
+#include "assets/source.h"
+#include "engine/particle/particle_effect.h"
+#include "engine/render/texture.h"
+#include "engine/scene/director.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "support/files.h"
+
+namespace vorthane::assets {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+class ContentCompilerTest : public testing::Test {
+protected:
+    ContentCompilerTest() { write("art/palette.txt", "ink #000\nred #f00\nblue #00f\nsteel #fff #000"); }
+    ~ContentCompilerTest() override { Director::destroyInstance(); }
+
+    void write(const std::string& file, const std::string& text) { writeFile(folder.pathOf("content/" + file), text); }
+    void draw(const std::string& pictures) { write("art/a.svg", R"(<svg sheet="s" ink="0">)" + pictures + "</svg>"); }
+
+    /// Compiles, points a fresh engine at the result, and answers how many files were written.
+    std::size_t compile() {
+        Build build({folder.pathOf("content"), folder.pathOf("out"), folder.pathOf("cache"), {}});
+        compileContent(build);
+        const std::size_t written = build.finish();
+        Director::destroyInstance();
+        director().assets().setFolder(folder.pathOf("out"));
+        director().frames().addSheet("all_sheets.plist");
+        return written;
+    }
+
+    /// The pixel that far from the top left corner of what the frame keeps.
+    Rgba pixelOf(const std::string& name, int x = 0, int y = 0) {
+        const FramePtr frame = director().frames().get(name);
+        const auto page = Bitmap::decode(*director().assets().read(frame->texture->file()));
+        return page->at(static_cast<int>(std::lround(frame->uv.x * static_cast<float>(page->width))) + x,
+                        static_cast<int>(std::lround(frame->uv.y * static_cast<float>(page->height))) + y);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ContentCompilerTest, AFamilyIsAPartAndATable) {
+    draw(R"(<part id="tile" fill="red" side="2"><rect width="{side * 2}" height="4" fill="$fill"/></part>
+            <each of="name fill=red swap=x=x">plain; cold blue; swapped . red=blue; grey steel:50
+              <picture name="tile_$name" size="4"><tile fill="$fill" recolour="$swap"/></picture>
+            </each>)");
+    compile();
+    EXPECT_EQ(pixelOf("tile_plain.png", 3, 3), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixelOf("tile_cold.png"), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(pixelOf("tile_swapped.png"), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(pixelOf("tile_grey.png"), (Rgba{128, 128, 128, 255}));
+    EXPECT_EQ(pixelOf("tile_plain.png", -2, -2), (Rgba{255, 0, 0, 255})) << "the edge is repeated for filtering";
+}
+
+TEST_F(ContentCompilerTest, TrimmingKeepsAPictureInItsPlace) {
+    draw(
+        R"(<picture name="sized" size="100 50" density="2"><rect x="10" y="5" width="20" height="10" fill="red"/></picture>
+            <picture name="fitted"><rect x="-4" y="-30" width="8" height="40" fill="red"/></picture>)");
+    compile();
+    EXPECT_EQ(director().frames().get("sized.png")->size, (Size{100, 50}));
+    EXPECT_EQ(director().frames().get("sized.png")->bounds, (Rect{9.5f, 34.5f, 21, 11}));
+    EXPECT_EQ(director().frames().get("fitted.png")->size, (Size{10, 62}));
+    EXPECT_EQ(director().frames().get("fitted.png")->bounds, (Rect{0, 20, 10, 42}));
+}
+
+TEST_F(ContentCompilerTest, AFullSheetGoesOnToAnotherPage) {
+    draw(R"(<repeat count="2"><picture name="p$i" size="1100" trim="false"><circle r="{9 + i}" fill="red"/></picture>
+            </repeat>)");
+    compile();
+    EXPECT_NE(director().frames().get("p0.png")->texture->file(), director().frames().get("p1.png")->texture->file());
+}
+
+TEST_F(ContentCompilerTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsDeleted) {
+    const auto loose = [](const std::string& name, const std::string& fill) {
+        return R"(<picture loose="true" size="4" name=")" + name + R"("><circle r="3" fill=")" + fill +
+               "\"/></picture>";
+    };
+    draw(loose("a", "red") + loose("b", "red"));
+    compile();
+    EXPECT_EQ(compile(), 0U);
+    draw(loose("a", "blue"));
+    EXPECT_EQ(compile(), 1U);
+    EXPECT_EQ(pixelOf("a.png"), (Rgba{0, 0, 255, 255}));
+    EXPECT_FALSE(director().assets().exists("b.png"));
+}
+
+TEST_F(ContentCompilerTest, AnAssembledDrawingIsCutApartAndTurnsAboutItsPivots) {
+    write("skeletons/post.rig", R"(origin 50 100; scale 2
+        bone arm root 50 60; bone hand arm 70 60; slots arm
+        anim wave 1  # a quarter turn clockwise and back
+          arm rot .5:90; event .5:top
+        anim slow 2 from wave)");
+    draw(R"(<skeleton name="post" rig="post">
+              <skin name="low"><rect slot="arm" x="50" y="55" width="20" height="10" fill="red"/></skin>
+              <skin name="high" base="low" bones="arm 50 40" recolour="red=blue"/>
+            </skeleton>)");
+    compile();
+
+    SkeletonAnimation post("post.json", "s.atlas");
+    EXPECT_EQ(post.figureBounds(), (Rect{-1, 69, 42, 22}));
+    post.setSkin("high");
+    EXPECT_EQ(post.figureBounds(), (Rect{-1, 69, 42, 22}));
+    EXPECT_EQ(pixelOf("post/high/arm.png", 5, 5), (Rgba{0, 0, 255, 255}));
+
+    float heightAtEvent = 0;
+    post.setEventListener([&](const std::string&) { heightAtEvent = post.boneTransform("hand").ty; });
+    post.setAnimation(0, "slow", false);
+    post.update(0.9f);
+    EXPECT_EQ(heightAtEvent, 0);
+    post.update(2);
+    EXPECT_NEAR(heightAtEvent, 80, 0.01);
+    EXPECT_NEAR(post.boneTransform("hand").ty, 120, 0.01);
+}
+
+TEST_F(ContentCompilerTest, AParticleEffectInheritsFromAnyFile) {
+    draw(R"(<picture name="dot"><circle r="2" fill="red"/></picture>)");
+    write("a.particles", "effect frost from fire\n additive off; colour blue");
+    write("b.particles", "effect fire\n picture dot.png; additive; life 1 3; colour red");
+    compile();
+    const auto frost = ParticleEffect::load("frost.plist");
+    EXPECT_EQ(frost->life.to, 3);
+    EXPECT_EQ(frost->blend, BlendMode::Normal);
+    EXPECT_THAT(frost->colors, testing::ElementsAre(Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(ContentCompilerTest, ABadSourceIsNamedWithItsLineAndTheReason) {
+    const auto rigged = [](const std::string& rig) { return "<skeleton name=\"k\"><rig>" + rig + "</rig></skeleton>"; };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<picture name="p"><g></picture>)", "<g> of line 2 is still open"},
+        {R"(<picture name="p"><rect fill="stele"/></picture>)", "there is no material 'stele'"},
+        {R"(<picture name="p"><swrod/></picture>)", "<swrod> is neither"},
+        {R"(<picture name="p"><rect filter="haze"/></picture>)", "nothing has the id 'haze'"},
+        {R"(<picture name="p"><rect x="{1 / 0}"/></picture>)", "cannot work out"},
+        {R"(<picture name="$who"/>)", "there is no variable 'who'"},
+        {R"(<picture name="p" sise="4"/>)", "a picture has no setting 'sise'"},
+        {R"(<picture name="p"/><picture name="p"/>)", "p.png is also drawn"},
+        {R"(<part id="echo"><echo/></part><echo/>)", "the part 'echo' calls itself"},
+        {R"(<each of="a b">1<picture name="p"/></each>)", "the row '1' has no 'b'"},
+        {R"(<skeleton name="k"><rect slot="wing"/></skeleton>)", "the rig has no slot 'wing'"},
+        {rigged("anim a 1; wing rot 5"), "there is no bone 'wing'"},
+        {rigged("anim a 1; event 2:late"), "the time 2 lies outside"},
+        {rigged("anim a 1; root x .5:1 .2:1"), "the key '.2:1' is out of order"},
+        {rigged("slot s root picture=gone.png"), "there is no picture 'gone.png'"},
+    };
+    for (const auto& [source, reason] : cases) {
+        draw("\n" + source);
+        EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(HasSubstr("a.svg:2: " + reason)));
+    }
+}
+
+}  // namespace
+}  // namespace vorthane::assets

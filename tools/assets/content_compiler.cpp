@@ -1,0 +1,62 @@
+#include "assets/content_compiler.h"
+
+#include <set>
+
+#include "assets/art/art_sources.h"
+#include "assets/art/sheet_packer.h"
+#include "assets/layout_compiler.h"
+#include "assets/particle_compiler.h"
+#include "assets/skeleton/skeleton_compiler.h"
+#include "assets/text/text_catalogue.h"
+
+namespace vorthane::assets {
+namespace {
+
+/// Answers the names of the pictures.
+std::set<std::string> compileArt(Build& build) {
+    const ArtSources sources = readArtSources(build.folders().content);
+    GlyphSet glyphs(build.folders().glyphs);
+
+    std::vector<Picture> pictures;
+    for (const Drawing& drawing : sources.pictures) pictures.push_back(makePicture(drawing, glyphs));
+    compileSkeletons(sources, glyphs, pictures, build);
+
+    AtlasContents atlases;
+    for (const Drawing& atlas : sources.atlases) {
+        std::vector<std::string>& sheets = atlases[atlas.element.require("name")];
+        for (const std::string& sheet : splitWords(atlas.element.require("sheets"))) sheets.push_back(sheet);
+    }
+    packPictures(pictures, std::move(atlases), build);
+
+    std::set<std::string> names;
+    for (const Picture& picture : pictures) names.insert(picture.name);
+    return names;
+}
+
+void compileAllLayouts(Build& build) {
+    TextCatalogue texts;
+    for (const auto& file : findFiles(build.folders().content / "text", ".tsv")) texts.add(file.stem(), readFile(file));
+    const auto wordingOf = [&](const std::string& name) {
+        const TextCatalogue::Entry* entry = texts.find(name);
+        return entry ? std::optional(entry->wording) : std::nullopt;
+    };
+    for (auto& [name, bytes] : compileLayouts(build.folders().content / "layouts", wordingOf)) {
+        build.addFile(name, std::move(bytes));
+    }
+}
+
+void copyShaders(Build& build) {
+    for (const auto& file : findFiles(build.folders().content / "shaders"))
+        build.addFile(file.filename(), readFile(file));
+}
+
+}  // namespace
+
+void compileContent(Build& build) {
+    const std::set<std::string> pictures = compileArt(build);
+    compileParticles(pictures, build);
+    compileAllLayouts(build);
+    copyShaders(build);
+}
+
+}  // namespace vorthane::assets
