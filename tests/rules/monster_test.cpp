@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "fixtures/test_floor.h"
+#include "rules/creature/monster.h"
+#include "rules/item/bag.h"
+#include "runtime/display/actor_view.h"
+
+namespace vorthane {
+namespace {
+
+using enum ActorKind;
+
+/// A monster that has already noticed the hero.
+Monster& addHunter(TestFloor& floor, Cell cell, ActorKind kind) {
+    auto& monster = static_cast<Monster&>(floor.addMonster(cell, kind));
+    monster.target = &floor.hero();
+    monster.aware = true;
+    return monster;
+}
+
+int noticesInAThousand(Actor& monster) {
+    int notices = 0;
+    for (int glance = 0; glance < 1000; ++glance) {
+        monster.target = nullptr;
+        monster.aware = false;
+        monster.ai();
+        notices += monster.aware;
+    }
+    return notices;
+}
+
+TEST(MonsterDecisions, NoticingDependsOnDistanceSightAndStealth) {
+    TestFloor floor({"@......"});
+    Actor& rat = floor.addMonster({4, 0});
+    EXPECT_NEAR(noticesInAThousand(rat), 500, 60);
+
+    rat.addBuff(BuffType::Blindness, 100);
+    EXPECT_EQ(noticesInAThousand(rat), 0);
+    floor.hero().movedThisTurn = true;
+    EXPECT_NEAR(noticesInAThousand(rat), 1000 / 12, 30);
+
+    Actor& wisp = floor.addMonster({6, 0}, GraveWisp);
+    EXPECT_EQ(noticesInAThousand(wisp), 1000);
+    floor.hero().addBuff(BuffType::Invisibility, 100);
+    EXPECT_EQ(noticesInAThousand(wisp), 0);
+}
+
+TEST(MonsterDecisions, EachFightsFromItsOwnDistance) {
+    TestFloor floor;
+    Monster& biter = addHunter(floor, {4, 4}, CellarRat);
+    Monster& chaser = addHunter(floor, {5, 1}, CellarRat);
+    Monster& thrower = addHunter(floor, {5, 9}, Turnkey);
+    thrower.createDropItem();
+    for (Monster* monster : {&biter, &chaser, &thrower}) monster->ai();
+
+    EXPECT_EQ(biter.actionCode, ActionCode::Attack);
+    EXPECT_EQ(chaser.actionCode, ActionCode::Move);
+    EXPECT_EQ(thrower.actionCode, ActionCode::Attack);
+    ASSERT_TRUE(thrower.itemInUse);
+    EXPECT_FALSE(thrower.itemInUse.isOwned()) << "its darts never run out";
+
+    floor.hero().addBuff(BuffType::TimeStop, 100);
+    biter.ai();
+    EXPECT_EQ(biter.actionCode, ActionCode::Idle);
+}
+
+TEST(MonsterDecisions, APikeDiesOnDryLand) {
+    TestFloor floor({"@.~"});
+    EXPECT_TRUE(floor.addMonster({2, 0}, CisternPike).ai());
+    Actor& stranded = floor.addMonster({1, 0}, CisternPike);
+    EXPECT_FALSE(stranded.ai());
+    EXPECT_EQ(stranded.stats.hp, 0);
+}
+
+TEST(MonsterDecisions, ADeletedCreatureIsForgotten) {
+    TestFloor floor;
+    Actor& gone = floor.addMonster({1, 1});
+    Actor& hero = floor.hero();
+    hero.target = &gone;
+    hero.sprite().targetSprite = &gone.sprite();
+    hero.sprite().shotTargets = {&gone};
+
+    hero.forget(gone);
+    EXPECT_FALSE(hero.target || hero.sprite().targetSprite);
+    EXPECT_TRUE(hero.sprite().shotTargets.empty());
+}
+
+TEST(MonsterSkills, AHeavySkillIsAnnouncedBeforeItStrikes) {
+    TestFloor floor;
+    Monster& sump = addHunter(floor, {5, 4}, OldSump);
+    sump.spendActionPoint(60);
+    sump.ai();
+    EXPECT_EQ(sump.activeSkill, SkillId::None);
+    EXPECT_EQ(sump.getRequiredActionPoint(ActionCode::Move), 20);
+
+    sump.progressBuff(20);
+    sump.ai();
+    EXPECT_EQ(sump.activeSkill, SkillId::Sweep);
+    EXPECT_EQ(sump.target, &floor.hero());
+}
+
+TEST(MonsterSkills, ASkillSetOffByWoundsStandsUntilItIsUsed) {
+    TestFloor floor;
+    Monster& queen = addHunter(floor, {5, 2}, LanternQueen);
+    queen.updateHP(queen.stats.hpMax / 2);
+    for (int decision = 0; decision < 3; ++decision) {
+        queen.ai();
+        EXPECT_EQ(queen.activeSkill, SkillId::CallShades);
+        EXPECT_EQ(queen.target, &queen);
+        EXPECT_EQ(queen.phase, 1);
+    }
+}
+
+TEST(MonsterSkills, ASummonerOnlyChargesWithoutMinions) {
+    TestFloor floor;
+    Monster& vizier = addHunter(floor, {5, 2}, AshVizier);
+    floor.addMonster({1, 1}, LivingEmber);
+    vizier.spendActionPoint(20);
+    EXPECT_EQ(vizier.skillCharge, 20) << "that ember is somebody else's";
+
+    floor.addMonster({2, 1}, LivingEmber).summonerOid = vizier.getOID();
+    vizier.spendActionPoint(20);
+    EXPECT_EQ(vizier.skillCharge, 0);
+}
+
+TEST(MonsterTraits, AThiefRunsWithOneThingAndDropsItWhenKilled) {
+    TestFloor floor;
+    Monster& thief = addHunter(floor, {5, 4}, Cutpurse);
+    for (int blow = 0; blow < 100; ++blow) thief.afterAttack(true, false, &floor.hero());
+    EXPECT_EQ(thief.bags[0]->getItemCount(), 1);
+
+    thief.ai();
+    EXPECT_EQ(stepDistance(thief.path.points.back(), floor.hero().cell), 3);
+
+    thief.onKilled();
+    EXPECT_EQ(floor.runtime().getItemNum(thief.cell), 1);
+    EXPECT_EQ(floor.hero().experience, 5);
+}
+
+TEST(MonsterTraits, NothingHappensWithoutLootOrSummoner) {
+    TestFloor floor;
+    while (floor.hero().removeRandomItemFromBag()) {
+    }
+    Monster& thief = addHunter(floor, {5, 4}, Cutpurse);
+    for (int blow = 0; blow < 100; ++blow) thief.afterAttack(true, false, &floor.hero());
+    EXPECT_FALSE(thief.isFear());
+
+    Monster& shade = addHunter(floor, {4, 4}, TitheShade);
+    thief.updateHP(1);
+    for (const Oid summoner : {noOid, 999'999, thief.getOID()}) {
+        shade.summonerOid = summoner;
+        shade.afterApplyAttackDamage(DamageSource::Melee, 30, floor.hero());
+    }
+    EXPECT_EQ(thief.stats.hp, 4);
+}
+
+TEST(MonsterTraits, AnOgreKnocksTheWeaponToTheFloor) {
+    TestFloor floor;
+    const Item* weapon = floor.hero().getMainHand();
+    Monster& ogre = addHunter(floor, {5, 4}, TombOgre);
+    for (int blow = 0; blow < 200; ++blow) ogre.afterAttackAnimation();
+    EXPECT_FALSE(floor.hero().getMainHand());
+    EXPECT_EQ(floor.runtime().getTopItem(floor.hero().cell), weapon);
+}
+
+TEST(MonsterTraits, AWormDividesTwiceAndItsCopiesNever) {
+    TestFloor floor;
+    floor.runtime().updateFieldOfView(floor.hero().cell, 4);
+    floor.addMonster({4, 4}, SunderWorm);
+    for (int round = 0; round < 100; ++round) {
+        for (Actor* creature : std::vector(floor.runtime().getActors())) creature->afterAttacked();
+    }
+    EXPECT_EQ(floor.runtime().countActor(SunderWorm, noOid), 3);
+}
+
+TEST(MonsterTraits, DeathLeavesExperienceByDepthAndAHulksFumes) {
+    TestFloor floor(TestFloor::plainRoom(), HeroClassId::Warrior, 4);
+    floor.addMonster({1, 1}, Wraith).onKilled();
+    EXPECT_EQ(floor.hero().experience, 8);
+    floor.addMonster({2, 2}, SulphurHulk).onKilled();
+    EXPECT_TRUE(floor.runtime().getGas({2, 2}, GasType::Poison));
+}
+
+}  // namespace
+}  // namespace vorthane
