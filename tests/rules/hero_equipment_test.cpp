@@ -12,7 +12,8 @@ TEST_F(HeroEquipment, ACursePushesANewItemToTheOtherSlotOrStopsIt) {
     Item& sword = wear(ShortSword);
     sword.blessState = BlessState::Cursed;
     const Item& shield = wear(Buckler);
-    EXPECT_EQ(&wear(Knife), worn(Slot::OffHand));
+    const Item& knife = wear(Knife);
+    EXPECT_EQ(worn(Slot::OffHand), &knife);
     EXPECT_TRUE(hero().bags[0]->isInBag(&shield));
 
     EXPECT_FALSE(hero().equipItem(give(WoodsmansAxe)));

@@ -43,12 +43,12 @@ struct WeaponSounds {
 
 WeaponSounds soundsOf(const Item* weapon) {
     constexpr WeaponSounds fist{Text::PunchSwingSound, Text::PunchHitSound, Text::PunchCriticalSound};
-    constexpr WeaponSounds staff{Text::ClawSwingSound, Text::ClawHitSound, Text::ClawCriticalSound};
+    constexpr WeaponSounds staff{Text::ClawSwingSound, Text::StaffHitSound, Text::StaffCriticalSound};
 
     if (!weapon) return fist;
     switch (weapon->row().itemClass) {
         case ItemClassCode::Dagger: return {Text::DaggerSwingSound, Text::DaggerHitSound, Text::DaggerCriticalSound};
-        case ItemClassCode::Sword: return {Text::AxeSwingSound, Text::BladeHitSound, Text::BladeCriticalSound};
+        case ItemClassCode::Sword: return {Text::BladeSwingSound, Text::BladeHitSound, Text::BladeCriticalSound};
         case ItemClassCode::Bludgeon: return {Text::MaceSwingSound, Text::MaceHitSound, Text::MaceCriticalSound};
         case ItemClassCode::Martial:
             return weapon->getWeaponAnimationType() == WeaponAnimationType::Staff ? staff : fist;

@@ -167,7 +167,7 @@ constexpr std::array<ActorKindRow, actorKindCount> rowsByDepth{{
      .statsByMode = fixed({.hp = 40, .hardHp = 64, .attack = {6, 9}, .accuracy = 16, .dodge = 6, .defence = 2}),
      .experience = 8, .weakTo = {Damage::Ice}, .itemDrops = {{{ItemType::RawMeat, 0.06F}}}},
     {.kind = WatchCaptain, .name = Text::CreatureWatchCaptain, .description = Text::CreatureWatchCaptainAbout,
-     .skeleton = "watch_captain", .skeletonScale = 1.15F, .swingSound = Text::AxeSwingSound,
+     .skeleton = "watch_captain", .skeletonScale = 1.15F, .swingSound = Text::BladeSwingSound,
      .voiceSound = Text::HumanVoiceSound,
      .statsByMode = fixed({.hp = 135, .hardHp = 219, .attack = {7, 11}, .accuracy = 20, .critical = 0.1F,
                            .dodge = 11, .defence = 3}),
@@ -274,7 +274,7 @@ constexpr std::array<ActorKindRow, actorKindCount> rowsByDepth{{
 
     // The Drowned Court
     {.kind = DrownedFootman, .name = Text::CreatureDrownedFootman, .description = Text::CreatureDrownedFootmanAbout,
-     .skeleton = "drowned_footman", .swingSound = Text::AxeSwingSound, .voiceSound = Text::GhoulVoiceSound,
+     .skeleton = "drowned_footman", .swingSound = Text::BladeSwingSound, .voiceSound = Text::GhoulVoiceSound,
      .statsByMode = fixed({.hp = 87, .hardHp = 160, .attack = {14, 23}, .accuracy = 29, .dodge = 16, .defence = 4}),
      .experience = 15, .opensDoors = true, .sourceDrops = {{{Source::Gold, 0.2F}}}},
     {.kind = CourtConjurer, .name = Text::CreatureCourtConjurer, .description = Text::CreatureCourtConjurerAbout,
