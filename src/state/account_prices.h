@@ -22,6 +22,18 @@ int getRecipeLevelUpMedal(int grade, int level);
 int resurrectionAnkhs(int earlier);
 int resurrectionMedals(int earlier);
 
+inline constexpr int medalBoxPrice = 600;
+
+/// The wait that one medal buys off.
+inline constexpr int secondsPerMedal = 200;
+
+/// The price of opening a box now: three medals for every ten minutes begun.
+constexpr int instantOpenPrice(int secondsLeft) {
+    constexpr int medalsPerStep = 3;
+    constexpr int step = medalsPerStep * secondsPerMedal;
+    return secondsLeft > 0 ? ((secondsLeft - 1) / step + 1) * medalsPerStep : 0;
+}
+
 constexpr int getSkipVideoCoinNum() {
     return 5;
 }

@@ -92,11 +92,6 @@ bool allInRange(const auto& values, T low, T high) {
     return std::ranges::all_of(values, [&](T value) { return isInRange(value, low, high); });
 }
 
-bool isSound(const MemoryBoxSlot& slot) {
-    return slot.isEmpty() ||
-           (std::ranges::count(memoryBoxTypes, slot.type) > 0 && isInRange(slot.floor, 0, AccountRecord::clearedFloor));
-}
-
 bool isSound(const AccountRecord& record) {
     const auto holdsRunes = [](const auto& slots) {
         return allInRange(slots, RuneType::None, RuneType{runeTypeCount - 1});
@@ -105,7 +100,7 @@ bool isSound(const AccountRecord& record) {
            allInRange(record.runeLevel, AccountRecord::notOwned, highestRuneLevel) &&
            allInRange(record.recipeLevel, AccountRecord::notOwned, highestRecipeLevel) &&
            std::ranges::all_of(record.classRuneSlots, holdsRunes) &&
-           std::ranges::all_of(first(record.boxSlots, boxSlotCount), [](auto& slot) { return isSound(slot); }) &&
+           std::ranges::all_of(first(record.boxSlots, boxSlotCount), &MemoryBoxSlot::isSound) &&
            allInRange(record.maxGroundLevel, 0, AccountRecord::clearedFloor) &&
            allInRange(record.prevMaxGroundLevel, 0, AccountRecord::clearedFloor) &&
            allInRange(record.achievementState, AchievementState::Open, AchievementState::Hidden) &&

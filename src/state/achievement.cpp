@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "rules/tables/item_table.h"
-#include "state/progress_info.h"
+#include "state/account.h"
 #include "text/achievements.h"
 
 namespace vorthane {
@@ -121,7 +121,7 @@ bool knowsGroups(const BitSet31<2>& identified, DropGroupId first, int from, int
     });
 }
 
-bool knowsScrolls(const ProgressInfo& account, AchievementCondition condition) {
+bool knowsScrolls(const Account& account, AchievementCondition condition) {
     if (condition >= FirstElderScrollGroup) {
         const int group = toInt(condition) - toInt(FirstElderScrollGroup);
         return knowsGroups(account.identifiedElderScrollBits, DropGroupId::BodyElderScrolls, group, group);
@@ -135,18 +135,18 @@ int countOwned(std::span<const int> levels) {
     return static_cast<int>(std::ranges::count_if(levels, [](int level) { return level != AccountRecord::notOwned; }));
 }
 
-int classesThatBeatBoss(const ProgressInfo& account, int floor) {
+int classesThatBeatBoss(const Account& account, int floor) {
     return std::popcount(static_cast<std::uint32_t>(account.bossClassBits[floor / AccountRecord::floorsPerBoss]));
 }
 
-bool isReached(const ProgressInfo& account, const AchievementRow& row) {
+bool isReached(const Account& account, const AchievementRow& row) {
     switch (row.condition) {
         case FloorReached: return account.bestNormalFloor() >= row.threshold;
         case BossBeaten: return classesThatBeatBoss(account, row.threshold) > 0;
         case BossBeatenByAllClasses: return classesThatBeatBoss(account, row.threshold) >= std::ssize(heroClasses);
         case RecipesOwned: return countOwned(account.recipeLevel) >= row.threshold;
         case RunesOwned: return countOwned(account.runeLevel) >= row.threshold;
-        case FirstCraft: return false;
+        case FirstCraft: return account.achievementState[firstCraftAchievement] != AchievementState::Open;
         case ItemsCrafted: return account.itemsCrafted >= row.threshold;
         case MonstersKilled: return account.monstersKilled >= row.threshold;
         case PotionsMade: return account.potionsMade >= row.threshold;
@@ -172,12 +172,20 @@ AchievementStates initialAchievementStates() {
     return states;
 }
 
-void ProgressInfo::checkAchievement(AchievementCondition condition) {
-    const auto row = findRow(achievementState, condition, AchievementState::Open);
-    if (row && isReached(*this, table.rows[*row])) achievementState[*row] = AchievementState::Reached;
+bool Account::meetsCondition(int row) const {
+    return isReached(*this, table.rows.at(row));
 }
 
-void ProgressInfo::setAchievementCompleted(int row) {
+bool Account::isClaimed(int row) const {
+    return isOneOf(achievementState.at(row), AchievementState::Superseded, AchievementState::Finished);
+}
+
+void Account::checkAchievement(AchievementCondition condition) {
+    const auto row = findRow(achievementState, condition, AchievementState::Open);
+    if (row && meetsCondition(*row)) achievementState[*row] = AchievementState::Reached;
+}
+
+void Account::setAchievementCompleted(int row) {
     if (!checkIndex(achievementCount, row)) return;
     const auto next = findRow(achievementState, table.rows[row].condition, AchievementState::Hidden);
     achievementState[row] = next ? AchievementState::Superseded : AchievementState::Finished;

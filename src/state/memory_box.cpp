@@ -36,6 +36,15 @@ struct GradeOdds {
 constexpr GradeOdds runeOdds{.topGrade = 5, .middleWeight = 64, .lowWeight = 520};
 constexpr GradeOdds recipeOdds{.topGrade = 4, .middleWeight = 8, .lowWeight = 64};
 
+std::vector<Candidate> candidatesOf(const Account& account, bool (ItemRow::*isOfKind)() const) {
+    std::vector<Candidate> candidates;
+    for (const ItemRow& row : itemRows()) {
+        if (!(row.*isOfKind)() || !account.canDraw(Account::convertTypeToIndex(row.type))) continue;
+        candidates.push_back({row.type, row.isRune() ? row.tier : recipeRow(row.recipe).grade});
+    }
+    return candidates;
+}
+
 std::optional<int> drawGrade(const std::vector<Candidate>& candidates, const GradeOdds& odds) {
     const auto countOf = [&](int grade) {
         return static_cast<int>(std::ranges::count(candidates, grade, &Candidate::grade));
@@ -134,6 +143,10 @@ void drawRewards(BoxRoll& roll, const BoxYield& yield, const ProgressInfo& accou
 
 }  // namespace
 
+bool MemoryBoxSlot::isSound() const {
+    return isEmpty() || (std::ranges::count(memoryBoxTypes, type) > 0 && isInRange(floor, 0, Account::clearedFloor));
+}
+
 BoxYield memoryBoxYield(ItemType type, int floor) {
     const int depth = floor + 1;
     switch (type) {
@@ -169,45 +182,12 @@ BoxRoll firstBoxRoll() {
             .medals = 5};
 }
 
-bool ProgressInfo::haveFreeBoxSpace() const {
-    return std::ranges::any_of(std::span(boxSlots).first(boxSlotCount), &MemoryBoxSlot::isEmpty);
-}
-
-int ProgressInfo::getTimerValue(int slot) const {
-    if (!checkIndex(static_cast<int>(boxSlots.size()), slot)) return -1;
-    const auto type = std::ranges::find(memoryBoxTypes, boxSlots[slot].type);
-    return type != memoryBoxTypes.end() ? boxDuration[type - memoryBoxTypes.begin()] : -1;
-}
-
-bool ProgressInfo::isFirstGamble() const {
-    for (const ItemRow& row : itemRows()) {
-        if (!row.isRune() || row.tier == startingRuneGrade) continue;
-        if (runeLevel[toIndex(row.runeType)] != notOwned || runeCount[toIndex(row.runeType)] != 0) return false;
-    }
-    return std::ranges::all_of(recipeLevel, [](int level) { return level == notOwned; }) &&
-           std::ranges::all_of(recipeCount, [](int count) { return count == 0; });
-}
-
 ItemType ProgressInfo::getRandomRuneType(int grade) const {
-    std::vector<Candidate> candidates;
-    for (const ItemRow& row : itemRows()) {
-        if (!row.isRune() || !runeUnlockBits.getBit(row.runeType)) continue;
-        if (getRuneLevelUpNum(row.tier, runeLevel[toIndex(row.runeType)]) > 0)
-            candidates.push_back({row.type, row.tier});
-    }
-    return drawCandidate(std::move(candidates), grade, runeOdds);
+    return drawCandidate(candidatesOf(*this, &ItemRow::isRune), grade, runeOdds);
 }
 
 ItemType ProgressInfo::getRandomRecipeType(int grade) const {
-    std::vector<Candidate> candidates;
-    for (const ItemRow& row : itemRows()) {
-        if (!row.isRecipe() || !recipeUnlockBits.getBit(row.recipe)) continue;
-        const int ownGrade = recipeRow(row.recipe).grade;
-        if (getRecipeLevelUpNum(ownGrade, recipeLevel[toIndex(row.recipe)]) > 0) {
-            candidates.push_back({row.type, ownGrade});
-        }
-    }
-    return drawCandidate(std::move(candidates), grade, recipeOdds);
+    return drawCandidate(candidatesOf(*this, &ItemRow::isRecipe), grade, recipeOdds);
 }
 
 BoxRoll ProgressInfo::calcGambleResult(int box) {
@@ -221,18 +201,13 @@ BoxRoll ProgressInfo::calcGambleResult(int box) {
         roll.medals *= 2;
     }
 
-    for (const BoxReward& reward : roll.rewards) {
-        const auto [index, isRune] = convertTypeToIndex(reward.type);
-        (isRune ? runeCount[index] : recipeCount[index]) += reward.count;
-    }
+    addCopies(roll.rewards);
     save();
     return roll;
 }
 
 BoxRoll ProgressInfo::rollBox(int box) {
-    const BoxYield yield = box == medalBox           ? medalBoxYield(bestNormalFloor())
-                           : box == advertisementBox ? advertisementBoxYield(bestNormalFloor())
-                                                     : memoryBoxYield(boxSlots[box].type, boxSlots[box].floor);
+    const BoxYield yield = yieldOf(box);
     BoxRoll roll{.ankhs = yield.ankhs};
     if (yield.medalBase > 0) roll.medals = yield.medalBase + rng::between(0, yield.medalSpread);
     if (box == medalBox && rollMedalBoxAnkh()) roll.ankhs = 1;

@@ -18,6 +18,9 @@ inline constexpr int boxSlotCount = 6;
 inline constexpr int medalBox = 6;
 inline constexpr int advertisementBox = 7;
 
+/// No server's wait is believed beyond a year.
+inline constexpr int longestBoxWait = 365 * 24 * 3600;
+
 struct MemoryBoxSlot {
     static constexpr std::int32_t notStarted = -1;
 
@@ -26,6 +29,8 @@ struct MemoryBoxSlot {
     std::int32_t openAt = notStarted;  ///< Server time.
 
     bool isEmpty() const { return static_cast<int>(type) < 0; }
+    /// Whether it is empty, or a real box from a real floor.
+    bool isSound() const;
 };
 
 /// How much a box gives. The client rolls by it and the server checks a roll against it.

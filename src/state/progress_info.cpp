@@ -5,7 +5,6 @@
 
 #include "rules/item/item.h"
 #include "rules/tables/item_table.h"
-#include "rules/tables/recipe_table.h"
 #include "state/ktr_coder.h"
 #include "state/user_identifier.h"
 #include "support/random.h"
@@ -130,38 +129,6 @@ void ProgressInfo::setTutorialStep(TutorialStepBit steps) {
 void ProgressInfo::setSavedGameCenterId(std::string_view id) {
     gameCenterId = id.substr(0, gameCenterIdSize - 1);
     save();
-}
-
-void ProgressInfo::unlockByBestFloor() {
-    for (int recipe = 0; recipe < vorthane::recipeCount; ++recipe) {
-        const RecipeRow& row = recipeRow(RecipeId{recipe});
-        if (!row.notByFloor && row.unlockFloor <= bestNormalFloor()) recipeUnlockBits.setBit(recipe);
-    }
-    for (const ItemRow& row : itemRows()) {
-        if (row.isRune() && !row.secret && row.unlockFloor <= bestNormalFloor()) runeUnlockBits.setBit(row.runeType);
-    }
-}
-
-bool ProgressInfo::isAvailableRune(ItemType rune) const {
-    const ItemRow& row = itemRow(rune);
-    return row.isRune() && (runeLevel[toIndex(row.runeType)] != notOwned || row.tier == startingRuneGrade);
-}
-
-int ProgressInfo::getAdvRuneNum() const {
-    return static_cast<int>(std::ranges::count_if(itemRows(), [this](const ItemRow& row) {
-        return row.animationSlot == AnimationSlotType::CommonRune && runeLevel[toIndex(row.runeType)] != notOwned;
-    }));
-}
-
-RewardIndex ProgressInfo::convertTypeToIndex(ItemType runeOrRecipe) {
-    const ItemRow& row = itemRow(runeOrRecipe);
-    return {.index = row.isRecipe() ? toInt(row.recipe) : toInt(row.runeType), .isRune = !row.isRecipe()};
-}
-
-ItemType ProgressInfo::convertIndexToType(RewardIndex reward) {
-    if (reward.index < 0) return ItemType::None;
-    return reward.isRune ? Item::getItemTypeFromRuneType(RuneType{reward.index})
-                         : Item::getItemTypeFromRecipeId(RecipeId{reward.index});
 }
 
 void ProgressInfo::saveHistoryItem(const Item& item) {

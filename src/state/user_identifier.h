@@ -8,7 +8,7 @@
 namespace vorthane {
 
 /// Names this device to the server and keys its save files: "A" and then the device id.
-class UserIdentifier {
+class [[gnu::visibility("default")]] UserIdentifier {
 public:
     static constexpr std::size_t longestId = 79;
 
@@ -19,7 +19,9 @@ public:
 
     /// Built on the first call and unchanged from then on.
     static const std::string& getId();
-    static ByteSpan key() { return asBytes(getId()); }
+    static ByteSpan key() {
+        return asBytes(getId());
+    }
 
     /// A desktop has no device id, so a random one is made and kept with the saves. It travels when they are copied.
     static std::string deviceIdOfSaveFolder();

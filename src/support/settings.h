@@ -10,6 +10,8 @@
 
 namespace vorthane {
 
+inline constexpr std::uint16_t gameServerPort = 4778;
+
 /// The key that client and server scramble their packets with.
 using PacketKey = std::array<std::uint8_t, 16>;
 
@@ -27,6 +29,9 @@ struct Settings {
     std::string assetFolder = findAssetFolder();
     /// Tools that play thousands of throw-away games do not wait for the disk.
     Durability durability = Durability::Synced;
+
+    std::string serverHost = "127.0.0.1";
+    std::uint16_t serverPort = gameServerPort;
     PacketKey packetKey = defaultPacketKey;
 
     std::string savePath(std::string_view name) const { return saveFolder + "/" + std::string(name); }
