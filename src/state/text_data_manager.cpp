@@ -19,7 +19,7 @@ struct TextTable {
 };
 
 TextTable loaded;
-std::string selectedLanguage;
+std::string selectedLanguage = "en";
 
 /// Empty unless every offset names a whole string of the pool.
 std::optional<TextTable> readTable(std::string_view name) {

@@ -115,7 +115,7 @@ TEST(Crafting, InstantPricesFollowTheRecipeAndTheBase) {
     EXPECT_EQ(Item::getCashCraftNum(Item::getRecipeId(ItemType::Ramshorn), ItemType::HuntingBow), 120);
     EXPECT_EQ(Item::getCashCraftNum(RecipeId::PlainArmor, ItemType::Iron), 48);
     EXPECT_EQ(Item::getCashCraftNum(RecipeId::FirstAccessory, ItemType::None), 80);
-    EXPECT_EQ(Item::getCashCraftNum(RecipeId::HeavyArrows, ItemType::None), 15);
+    EXPECT_EQ(Item::getCashCraftNum(RecipeId::StarIronArrows, ItemType::None), 15);
 }
 
 }  // namespace

@@ -90,9 +90,9 @@ TEST(ItemDrops, TreasureIsNeverCursedOrFlawedAndSometimesAnArtifact) {
 
 TEST(ItemDrops, AShopOffersOnlyABagThatTheHeroLacks) {
     TestFloor floor;
-    for (const ItemType bag : {ItemType::ScrollCase, ItemType::LarderPouch, ItemType::Backpack}) floor.give(bag);
-    EXPECT_EQ(Item::getRandomBagType(), ItemType::MaterialSack);
-    floor.give(ItemType::MaterialSack);
+    for (const ItemType bag : {ItemType::ScrollCase, ItemType::LarderPouch, ItemType::MaterialSack}) floor.give(bag);
+    EXPECT_EQ(Item::getRandomBagType(), ItemType::Backpack);
+    floor.give(ItemType::Backpack);
     EXPECT_EQ(Item::getRandomBagType(), ItemType::None);
 }
 

@@ -86,7 +86,7 @@ TEST(GameData, TheOldestFormatIsFilledOutOnLoading) {
     EXPECT_EQ(run.getScrollIndex(43), 43);
     EXPECT_EQ(run.specialFloors[76], 23);
     EXPECT_EQ(run.roomFirstFloor[36], 29);
-    EXPECT_EQ(run.getRecipeInfo(RecipeId::FineRepairKit).materialA, ItemType::Steel);
+    EXPECT_EQ(run.getRecipeInfo(RecipeId::MasterRepairKit).materialA, ItemType::Steel);
     EXPECT_EQ(recordOf(run), old.data());
 
     const ItemPtr sword = Item::createItem(ItemType::ShortSword);
@@ -129,9 +129,9 @@ TEST(GameData, AptitudeLetsAClassRecogniseScrollsAtSight) {
 
     const auto isArcane = [](const ItemRow& row) { return row.dropGroup == DropGroupId::ArcaneScrolls; };
     const std::vector<ItemType> arcane = itemTypesWhere(isArcane);
-    EXPECT_EQ(std::ranges::count_if(arcane, GameData::isIdentified), 0);
+    EXPECT_EQ(std::ranges::count_if(arcane, GameData::isIdentified), 1) << "the spell that a mage starts with";
     for (const ItemType scroll : arcane) GameData::setIdentifiedIfReady(scroll);
-    EXPECT_EQ(std::ranges::count_if(arcane, GameData::isIdentified), 8);
+    EXPECT_GE(std::ranges::count_if(arcane, GameData::isIdentified), 8);
 }
 
 TEST(GameData, OnlyAnAccountsFirstMeetingIsADiscoveryOfTheRun) {

@@ -9,15 +9,15 @@ enum class RecipeId : std::int32_t {
     None = -1,
     FirstAccessory = 30,
     LastAccessory = 44,
-    LightArrows = 45,
-    MediumArrows = 46,
+    WoodenArrows = 45,
+    IronArrows = 46,
     RepairKit = 47,
     PlainWeapon = 58,
     PlainArmor = 59,
     Decompose = 60,
-    HeavyArrows = 67,
+    StarIronArrows = 67,
     Torch = 68,
-    FineRepairKit = 74,
+    MasterRepairKit = 74,
 };
 
 constexpr int recipeCount = 75;

@@ -505,7 +505,7 @@ constexpr std::array<RecipeRow, recipeCount> recipeTable{{
     {.kind = Etc, .product = ItemType::MasterRepairKit, .materialA = ItemType::Steel, .materialB = ItemType::StarIron},
 }};
 
-static_assert(recipeTable[toIndex(RecipeId::FineRepairKit)].product == ItemType::MasterRepairKit);
+static_assert(recipeTable[toIndex(RecipeId::MasterRepairKit)].product == ItemType::MasterRepairKit);
 
 }  // namespace
 
