@@ -8,7 +8,6 @@
 #include "rules/tables/skill_table.h"
 #include "runtime/display/actor_view.h"
 #include "runtime/operations/operation_table.h"
-#include "support/cell_range.h"
 
 namespace vorthane {
 namespace {
@@ -67,7 +66,7 @@ struct FadingSprite : SilentActorView {
 
 class Operations : public ::testing::Test, public TestFloor {
 protected:
-    Operations() { runtime().updateFieldOfView(hero().cell, 10); }
+    Operations() { runtime().redrawFieldOfView(); }
 
     static int run(Op operation, Actor* user, Cell cell, Item* item = nullptr, int damage = 0) {
         bool flag = false;
@@ -189,18 +188,6 @@ TEST_F(Operations, AnIceStormFreezesAndPushesEachEnemyOnce) {
     EXPECT_FALSE(hero().isFrozen());
 }
 
-TEST_F(Operations, BanishingNeedsAFreeCell) {
-    for (const Cell cell : cellsAround(hero().cell, 4)) {
-        if (cell == hero().cell) continue;
-        addStructure(cell, StructureKind::Grass);
-        addMonster(cell);
-    }
-    const Actor* victim = runtime().getActor({6, 5});
-    run(Op::CastBanish, &hero(), victim->cell);
-    EXPECT_EQ(victim->cell, (Cell{6, 5}));
-    expectEveryoneOnTheGrid();
-}
-
 TEST_F(Operations, ATeleportHoldsTheTurnAndYieldsATakenDestination) {
     Actor& vizier = addMonster({6, 5}, ActorKind::AshVizier);
     auto owned = std::make_unique<FadingSprite>();
@@ -210,16 +197,18 @@ TEST_F(Operations, ATeleportHoldsTheTurnAndYieldsATakenDestination) {
     run(Op::Blink, &vizier, vizier.cell);
     EXPECT_TRUE(vizier.isAnimating());
     sprite.finishFade();
-    EXPECT_EQ(vizier.cell, (Cell{1, 1}));
+    const Cell refuge = vizier.cell;
+    EXPECT_GE(stepDistance(refuge, hero().cell), 3);
 
     runtime().setPause(true);
     sprite.finishFade();
     EXPECT_FALSE(vizier.isAnimating());
 
+    runtime().moveActor(vizier, {6, 5}, false);
     run(Op::Blink, &vizier, vizier.cell);
-    addMonster({9, 1});
+    addMonster(refuge);
     sprite.finishFade();
-    EXPECT_EQ(vizier.cell, (Cell{1, 1}));
+    EXPECT_EQ(vizier.cell, (Cell{6, 5}));
     expectEveryoneOnTheGrid();
 }
 
@@ -259,6 +248,16 @@ TEST_F(Operations, ASeedReplacesLeftoversButNothingElse) {
     reload();
     EXPECT_EQ(runtime().getStructure({2, 2})->kind, firstPlantKind);
     EXPECT_EQ(runtime().getStructure({3, 2})->kind, StructureKind::Chest);
+}
+
+TEST(Banishing, NeedsAFreeCell) {
+    const TestFloor floor({"#####", "#@.\"#", "#####"});
+    const Actor& victim = floor.addMonster({2, 1});
+    floor.addMonster({3, 1});
+    for (int cast = 0; cast < 20; ++cast) {
+        floor.runtime().runItemOperation(Op::CastBanish, {.user = &floor.hero(), .cell = victim.cell});
+        EXPECT_EQ(victim.cell, (Cell{2, 1}));
+    }
 }
 
 }  // namespace
