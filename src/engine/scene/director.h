@@ -89,9 +89,9 @@ private:
     Assets assets_;
     SpriteFrameCache frames_{assets_};
     Scheduler scheduler_;
+    std::vector<std::unique_ptr<Node>> removedNodes_;
     Node root_;
     EventDispatcher events_{root_};
-    std::vector<std::unique_ptr<Node>> removedNodes_;
     std::uint64_t randomState_ = 0;
     bool animating_ = true;
     bool ending_ = false;

@@ -43,7 +43,8 @@ void drawRibbon(DrawList& list, const DrawState& state, const std::vector<Vec2>&
     const Vec2 side = across(span) * (glow.halfWidth / span.length());
     const Rgba bright = (glow.color * state.tint).premultiplied();
     const auto corner = [&](std::size_t index, float offset) {
-        const float width = tapers ? 0.7f * (1 - static_cast<float>(index) / static_cast<float>(points.size())) : 1;
+        const float along = static_cast<float>(index) / static_cast<float>(points.size() - 1);
+        const float width = tapers ? 0.7f * (1 - along) : std::min(1.f, 0.2f + 8 * std::min(along, 1 - along));
         return Vertex{state.transform.apply(points[index] + side * (offset * width)),
                       {},
                       offset == 0 ? bright : Rgba{0, 0, 0, 0}};
