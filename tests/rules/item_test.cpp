@@ -109,6 +109,15 @@ TEST(ItemOptions, AReflectionKeepsTheCriticalMarker) {
     EXPECT_EQ(ring->getReflectDamage(criticalMarker), 0);
 }
 
+TEST(ItemOptions, ASnaringBowReallySlowsAnUnawareFoe) {
+    TestFloor floor;
+    Actor& rat = floor.addMonster({5, 7});
+    floor.hero().equipment.put(EquipmentSlot::Missile, make(ItemType::Snarebow));
+    floor.hero().targetWasUnaware = true;
+    floor.hero().afterApplyAttackDamage(DamageSource::Ranged, 1, rat);
+    EXPECT_FLOAT_EQ(rat.getMoveSpeedBuff(), -0.5F);
+}
+
 TEST(ItemEnchants, FillFreeSlotsAndThenReplaceTheFirst) {
     SaveFolder folder;
     const ItemPtr artifact = make(ItemType::Widowmaker);

@@ -12,6 +12,7 @@ namespace {
 constexpr int stunTurns = 10;
 constexpr int momentumTurns = 20;
 constexpr int ambushTurns = 30;
+constexpr int snaringSlowPercent = 50;
 constexpr int afflictionTurns = 40;
 constexpr int poisonTickInterval = 10;
 constexpr int skillHasteRelief = 10;
@@ -114,7 +115,7 @@ void Player::afterShotLands(int damage, Actor& victim) {
     }
     for (WornItem worn : equipment.withOption(ItemBuff::RangedAmbushSlow)) {
         if (!targetWasUnaware) continue;
-        victim.addBuff(BuffType::Slow, ambushTurns);
+        victim.addBuff(BuffType::Slow, ambushTurns, snaringSlowPercent);
         glow(worn);
     }
     for (WornItem worn : equipment.withOption(ItemBuff::RangedHex)) {
