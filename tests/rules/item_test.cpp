@@ -112,6 +112,7 @@ TEST(ItemOptions, AReflectionKeepsTheCriticalMarker) {
 TEST(ItemOptions, ASnaringBowReallySlowsAnUnawareFoe) {
     TestFloor floor;
     Actor& rat = floor.addMonster({5, 7});
+    floor.hero().equipment.take(EquipmentSlot::Missile);
     floor.hero().equipment.put(EquipmentSlot::Missile, make(ItemType::Snarebow));
     floor.hero().targetWasUnaware = true;
     floor.hero().afterApplyAttackDamage(DamageSource::Ranged, 1, rat);
