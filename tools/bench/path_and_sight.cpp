@@ -6,14 +6,22 @@
 
 #include "fixtures/test_floor.h"
 #include "state/game_data.h"
+#include "support/cell_range.h"
 
 namespace vorthane {
 namespace {
 
+/// The free cell with the longest path to it.
 Cell farthestReachable(GameRuntime& runtime, const Player& hero) {
     Cell farthest = hero.cell;
-    for (const Cell cell : runtime.collectReachable(hero.cell)) {
-        if (distanceSquared(cell, hero.cell) > distanceSquared(farthest, hero.cell)) farthest = cell;
+    int longest = 0;
+    MapPath path;
+    for (const Cell cell : gridCells) {
+        if (!runtime.isVacant(cell)) continue;
+        runtime.findPath(path, hero.cell, cell, {.actor = &hero, .throughActors = true});
+        if (path.count() <= longest) continue;
+        longest = path.count();
+        farthest = cell;
     }
     return farthest;
 }
