@@ -1,3 +1,25 @@
+#include <cstdint>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "bench/floor_survey.h"
+
+int main(int argc, char** argv) {
+    int floors = 0;
+    std::uint64_t seed = 1;
+
+    CLI::App app{"Times the game's hot paths, or with --floors checks the floor generator."};
+    app.add_option("--floors", floors, "Generate this many floors and play each through")->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed, "The seed of the first run; each further run takes the next")->capture_default_str();
+    app.footer("Other options are Google Benchmark's, such as --benchmark_filter=REGEX.");
+    app.allow_extras();
+    CLI11_PARSE(app, argc, argv);
+    if (floors > 0) return vorthane::reportOnFloors(floors, seed) ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
