@@ -105,24 +105,20 @@ private:
         const auto spend = [](int& count) { return count > 0 && count--; };
         switch (lock) {
             case StructureKind::KeyDoor: return spend(doorKeys_);
-            case StructureKind::Rubble:
-            case StructureKind::OreRubble: return spend(pickaxes_);
+            case StructureKind::Rubble: return spend(pickaxes_);
             case StructureKind::IronDoor: return lever_;
             case StructureKind::SealedDoor: return sealKey_;
             default: return false;
         }
     }
 
-    /// Like a careless player, it wastes its pickaxes on ore, which opens nothing, before it clears a doorway.
     bool openALock() {
-        const auto isOre = [](Cell cell) { return lockAt(cell) == StructureKind::OreRubble; };
-        std::ranges::stable_partition(locks_, isOre);
         const auto paid = std::ranges::find_if(locks_, [this](Cell cell) { return payFor(lockAt(cell)); });
         if (paid == locks_.end()) return false;
 
         const Cell opened = *paid;
         locks_.erase(paid);
-        if (!isOre(opened)) explore(opened);
+        explore(opened);
         return true;
     }
 
@@ -166,7 +162,8 @@ std::string findUnreachable() {
     const Cell stairs = findUpStairs();
     if (stairs == noCell) return "the up stairs";
 
-    // Whoever can walk to the stairs can do all that can be done from there, so only the rest need a trial of their own.
+    // Whoever can walk to the stairs can do all that can be done from there, so only the rest need a trial of their
+    // own.
     std::vector<Cell> starts = runtime().collectReachable(stairs);
     if (const Cell entry = GameRuntime::getFloor()->entryCell; entry != noCell) starts.push_back(entry);
     const CellSet asGoodAsStairs = cellsLeadingTo(stairs);

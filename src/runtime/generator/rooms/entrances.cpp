@@ -37,7 +37,7 @@ constexpr RoomTemplate templates[] = {
              "XhrjrhX",
              "jrhjhrj",
              "XhjrhjX",
-             "ruhjrhj",
+             "Xuhjrhr",
              "XXX:XXX",
              "       "}},
     // The exercise yard.
@@ -46,7 +46,7 @@ constexpr RoomTemplate templates[] = {
              "hXjrejrXh",
              "jrhj;hjrh",
              "hXrjhrjXr",
-             "ruhrjhrjh",
+             "rjurjhrjh",
              "XXXX:XXXX",
              "         "}},
     // The great stope, held up by what the miners left.

@@ -465,11 +465,11 @@ constexpr RoomTemplate templates[] = {
              ".z||l",
              "..||r",
              "zy||2"}},
-    // One crumbling causeway.
+    // A causeway between two ledges.
     {.type = RoomType::Cliff, .closed = {.left = true, .right = true},
      .map = {"||.||",
              "c|h|9",
-             "|r|j|",
+             "||r||",
              "||y||"}},
     // Two ledges, one worth the trip.
     {.type = RoomType::Cliff, .closed = {.bottom = true},
