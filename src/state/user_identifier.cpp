@@ -24,7 +24,7 @@ void UserIdentifier::reset(DeviceIdSource source) {
 }
 
 const std::string& UserIdentifier::getId() {
-    if (identifier.empty()) identifier = ("A" + deviceId()).substr(0, longestId);
+    if (identifier.empty()) identifier = ('A' + std::string(deviceId())).substr(0, longestId);
     return identifier;
 }
 

@@ -9,6 +9,7 @@
 #include "rules/structure/structure.h"
 #include "runtime/game_runtime.h"
 #include "state/ground_level_data.h"
+#include "state/text_format.h"
 #include "support/cell_range.h"
 #include "support/enums.h"
 
@@ -22,7 +23,7 @@ const GameRuntime& runtime() {
 }
 
 std::string describe(Cell cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+    return SPRINTF2("(%d, %d)", cell.x, cell.y);
 }
 
 /// Creatures are no obstacle: they can be fought. Locks are judged apart.
