@@ -11,6 +11,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "support/log.h"
 
 namespace vorthane::engine {
 namespace {
@@ -38,7 +39,7 @@ void addAssets() {
     director().frames().add(std::move(tile));
 
     const auto each = [](std::string_view pattern) { return numbered(pattern, bonesPerFigure); };
-    const std::string curves = each(R"({"channel": "rotation", "target": "bone#",
+    const std::string curves = each(R"({"channel": "rot", "target": "bone#",
                                         "keys": [[0, 0, "e"], [0.5, 30, "e"], [1, 0, "e"]]})");
     director().assets().addFile("figure.atlas", R"({"pages": []})");
     director().assets().addFile(
@@ -73,10 +74,13 @@ std::vector<Node*> addFigures(Node& map) {
 }
 
 void sceneFrame(benchmark::State& state) {
+    ProblemRecorder problems;
     addAssets();
     Node& map = director().runScene(std::make_unique<Layer>()).setScale(0.5f);
     addTiles(map);
     const std::vector<Node*> figures = addFigures(map);
+
+    for (const std::string& problem : problems.take()) state.SkipWithError(problem.c_str());
 
     DrawList list;
     for ([[maybe_unused]] auto frame : state) {
