@@ -20,7 +20,6 @@ struct Goal {
 
 constexpr int noThreshold = -1;
 constexpr int potionAppearances = 20;
-constexpr int elderScrollAppearances = 38;
 constexpr std::int32_t allFourBags = 0b1111;
 
 /// Lays the table out row by row. The titles and the service ids of the rows are two runs of texts.
@@ -117,7 +116,8 @@ bool hasFirstBits(const auto& bits, int count) {
 /// Whether every item of some drop groups, counted from `first`, has been identified.
 bool knowsGroups(const BitSet31<2>& identified, DropGroupId first, int from, int to) {
     return std::ranges::all_of(itemRows(), [&](const ItemRow& row) {
-        return !isInRange(toInt(row.dropGroup) - toInt(first), from, to) || identified.getBit(row.appearanceIndex);
+        const bool counts = row.canDrop() && isInRange(toInt(row.dropGroup) - toInt(first), from, to);
+        return !counts || identified.getBit(row.appearanceIndex);
     });
 }
 
@@ -151,7 +151,9 @@ bool isReached(const Account& account, const AchievementRow& row) {
         case MonstersKilled: return account.monstersKilled >= row.threshold;
         case PotionsMade: return account.potionsMade >= row.threshold;
         case AllPotions: return hasFirstBits(account.identifiedPotionBits, potionAppearances);
-        case AllElderScrolls: return hasFirstBits(account.identifiedElderScrollBits, elderScrollAppearances);
+        case AllElderScrolls:
+            return knowsGroups(account.identifiedElderScrollBits, DropGroupId::BodyElderScrolls, 0,
+                               toInt(LastElderScrollGroup) - toInt(FirstElderScrollGroup));
         case AllBags: return account.bagsFound == allFourBags;
         default: return knowsScrolls(account, row.condition);
     }

@@ -247,6 +247,7 @@ TEST_F(Account, NoAchievementIsFreeAndAllCanBeReached) {
     a.bagsFound = 15;
     for (const ItemRow& row : itemRows()) {
         if (row.appearance == AppearanceKind::Potion) a.identifiedPotionBits.setBit(row.appearanceIndex);
+        if (!row.canDrop()) continue;
         if (row.appearance == AppearanceKind::Scroll) a.identifiedScrollBits.setBit(row.appearanceIndex);
         if (row.appearance == AppearanceKind::ElderScroll) a.identifiedElderScrollBits.setBit(row.appearanceIndex);
     }
