@@ -30,7 +30,10 @@ Cell farthestReachable(GameRuntime& runtime, const Player& hero) {
 void pathAcrossFloor(benchmark::State& state) {
     const SaveFolder folder;
     GameData::newGameData(HeroClassId::Warrior);
-    enterFloor({.floorIndex = static_cast<int>(state.range()), .arrival = TileType::StairsUp});
+    // Which rooms a floor gets depends on the floors before it.
+    for (int floorIndex = 0; floorIndex <= state.range(); ++floorIndex) {
+        enterFloor({.floorIndex = floorIndex, .arrival = TileType::StairsUp});
+    }
     GameRuntime& runtime = TestFloor::runtime();
     const Player& hero = TestFloor::hero();
     const Cell target = farthestReachable(runtime, hero);
