@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "rules/item/item_type.h"
+#include "runtime/display/hud_types.h"
+#include "state/text_id.h"
+#include "state/tutorial_step.h"
+#include "ui/tutorial/lesson.h"
+
+namespace vorthane::engine {
+class Widget;
+}
+
+namespace vorthane {
+
+class Item;
+class TutorialCaption;
+
+/// The layer that teaches the game, above every screen: a line of text, a finger that points and a marker that flashes.
+/// While a lesson runs, only what the finger points at can be touched. Reach it through `UILayer::getTutorial`.
+class UITutorial final : public engine::Layer {
+public:
+    static std::unique_ptr<UITutorial> create();
+
+    UITutorial();
+
+    // For the screens
+
+    /// Starts the first lesson that this moment calls for and the account has not had, unless one is running. `item` is
+    /// what was picked up.
+    void startTutorial(TutorialContext context, const Item* item = nullptr);
+    /// Moves the running lesson on by one entry, now or after a delay. Answers whether the touch that caused it is
+    /// spent.
+    bool progressTutorial(float delay = 0);
+    /// Records a lesson or a milestone in the account, and ends whatever lesson is running.
+    void setTutorialStep(TutorialStepBit step);
+    /// Ends the running lesson, if any, for good: something has got in its way.
+    void abandonLesson();
+
+    /// `None` while no lesson runs.
+    TutorialStepBit currentStep() const { return currentStep_; }
+    bool isActive() const { return currentStep_ != TutorialStepBit::None; }
+    bool hasCursor() const { return cursor_.get() != nullptr; }
+    /// The widget that the finger points at, or null.
+    engine::Widget* targetButton() const;
+    /// Where the finger is on the screen.
+    std::optional<engine::Vec2> cursorPosition() const;
+    /// The text on show, or `None`.
+    TextId message() const;
+
+    // For the lessons
+
+    /// Shows a text until it is hidden or, given `seconds`, for that long and then moves on.
+    void setMessage(TextId text, std::optional<float> seconds = {}, ItemType icon = ItemType::None);
+    /// Takes the text away at once, or fades it and then moves on.
+    void hideMessage(bool instant);
+    /// Points at the map: a touch within `reach` of the point moves the lesson on.
+    void setCursor(engine::Vec2 point, engine::Size reach);
+    /// Points at a widget, which then moves the lesson on. One that is missing or cannot be pressed ends the lesson.
+    void setCursorWithButton(engine::Widget* button);
+    /// Invites a drag or a zoom of the map, which moves the lesson on.
+    void setGestureCursor();
+    void removeCursor();
+    /// Flashes a ring over a node. With `advance` the lesson moves on when it has faded.
+    void setMarkerWithButton(const engine::Node* button, bool advance);
+    /// Makes `entry` the next to run.
+    void jumpTo(int entry) { progressCount_ = entry; }
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+    bool onWheel(engine::Vec2 location, float notches) override;
+    void update(float seconds) override;
+
+private:
+    void startTutorialType(const LessonChoice& choice);
+    void showCursor(std::string_view layout, engine::Vec2 point);
+    bool isWithinReach(engine::Vec2 point) const;
+    void followTarget();
+
+    TutorialCaption& caption_;
+
+    TutorialStepBit currentStep_ = TutorialStepBit::None;
+    Lesson lesson_;
+    /// The entry that runs next.
+    int progressCount_ = 0;
+
+    engine::Handle<engine::Node> cursor_;
+    /// Half the size of the area round the finger in which touches count. Empty for the finger that asks for a gesture.
+    std::optional<engine::Size> reach_;
+    /// Empty while the finger points at the map.
+    std::optional<engine::Handle<engine::Widget>> target_;
+    /// The touches that are being passed to the map as a gesture.
+    std::vector<int> gestureTouches_;
+};
+
+}  // namespace vorthane
