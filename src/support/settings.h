@@ -33,6 +33,8 @@ struct Settings {
     std::string serverHost = "127.0.0.1";
     std::uint16_t serverPort = gameServerPort;
     PacketKey packetKey = defaultPacketKey;
+    /// The scheme and host of the site with the privacy policy; empty when there is none.
+    std::string privacyHost;
 
     std::string savePath(std::string_view name) const { return saveFolder + "/" + std::string(name); }
     std::string assetPath(std::string_view name) const { return assetFolder + "/" + std::string(name); }

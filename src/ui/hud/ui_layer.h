@@ -7,6 +7,7 @@
 #include "runtime/display/hud.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/popup/wording.h"
+#include "view/map/map_hud.h"
 
 namespace vorthane::engine {
 class Button;
@@ -33,7 +34,7 @@ inline constexpr float tutorialSettleSeconds = 0.8F;
 
 /// All that lies over the map: the heads-up display, the stack of screens and the curtain between them. It is also the
 /// gateway to sound and to the game server. It is what `hud()` answers for as long as it lives.
-class UILayer final : public PopupManager, public Hud {
+class UILayer final : public PopupManager, public Hud, public MapHud {
 public:
     /// The sprite sheets and the text table must be loaded.
     static std::unique_ptr<UILayer> create();
@@ -66,14 +67,12 @@ public:
     void showBuffIcon(BuffType type, int turns) override;
     void hideBuffIcon(BuffType type) override;
 
-    // The buttons of a long press on the map. Points are on the screen.
+    // The buttons of a long press on the map.
 
-    /// Shows the buttons for the cell under the point, unless `closeListButton` comes within half a second.
-    void openListButton(engine::Vec2 point);
-    /// Lights the button under the point. Answers whether the buttons are up.
-    bool updateListButton(engine::Vec2 point, bool pressed);
-    void runListButton(engine::Vec2 point);
-    void closeListButton();
+    void openListButton(engine::Vec2 point) override;
+    bool updateListButton(engine::Vec2 point, bool pressed) override;
+    void runListButton(engine::Vec2 point) override;
+    void closeListButton() override;
 
     // Message log and sound
 
@@ -84,11 +83,11 @@ public:
     const MessageLog& messageLog() const { return *log_; }
 
     int playSoundFX(TextId sound, bool loop = false) override;
-    void stopSoundFX(int id);
+    void stopSoundFX(int id) override;
     void stopAllSoundFX();
     /// Plays in place of the present music, unless music is off or muted.
-    void playSoundBG(TextId music, bool loop = true);
-    void stopSoundBG();
+    void playSoundBG(TextId music, bool loop = true) override;
+    void stopSoundBG() override;
     bool isPlaySoundBGNow() const;
 
     // Changes of screen. Input is blocked until the curtain has fallen, and the stack changes behind it.
@@ -106,8 +105,8 @@ public:
 
     void blockInput();
     void unblockInput();
-    void openLoadingMap();
-    void closeLoadingMap();
+    void openLoadingMap() override;
+    void closeLoadingMap() override;
     void setLoadingStatus(std::string_view text) override;
     /// Whether a change of screen, a floor's loading or the wait for the server keeps the player out.
     bool isBlocked() const { return topOverlay() != nullptr; }
@@ -134,6 +133,8 @@ public:
     void abandonRun(std::string_view reason) override;
     /// Saves the run, takes it out of memory and changes from the top popup to the menu.
     void leaveRun();
+    void requestBossBox(int bossFloorIndex) override;
+    void openEnding() override;
 
     /// Lets the turn loop go on after a popup that paused it.
     static void resumeTurn();

@@ -10,8 +10,8 @@
 namespace vorthane {
 
 class Ambience;
-class KTRSpineAnimation;
 class MapGestures;
+class MapHud;
 class MapLighting;
 class TileMap;
 
@@ -21,13 +21,19 @@ class TileMap;
 /// While it is in the scene it is what `mapView()` and `dungeonView()` answer.
 class DungeonView final : public engine::Layer, public MapView {
 public:
-    static std::unique_ptr<DungeonView> create();
+    static constexpr float smallestScale = 0.5F;
+    static constexpr float largestScale = 2.0F;
 
-    DungeonView();
+    /// The heads-up layer has to last for as long as the view is in the scene.
+    static std::unique_ptr<DungeonView> create(MapHud& mapHud);
+
+    explicit DungeonView(MapHud& mapHud);
     ~DungeonView() override;
 
     // Cells
 
+    /// The cell under a point of the screen. It may be off the grid.
+    Cell cellAt(engine::Vec2 screenPoint) const { return convertToMapPosition(toLocal(screenPoint)); }
     /// How far below the floor something on the cell stands: in water, on stairs, or down a chasm unless airborne.
     static float getCreatureYOffset(Cell cell, bool airborne);
     /// Where a creature's sprite stands on a cell.
@@ -82,6 +88,10 @@ public:
     bool moveGroundLevelUp() override;
     /// Goes on with the change of floor that waited for the server to grant a memory box.
     void moveNewLevelSub();
+    /// Where the latest change of floor leads.
+    const FloorEntry& nextEntry() const { return nextEntry_; }
+    /// Whether that change is waiting for `moveNewLevelSub`.
+    bool awaitsMemoryBox() const { return awaitsMemoryBox_; }
     void resetIdleTimer() override { idleSeconds_ = 0; }
     void setArrivalSound(TextId sound) override;
 
@@ -107,6 +117,7 @@ private:
     void finishRun();
     void saveWhenIdle(float seconds);
 
+    MapHud& mapHud_;
     std::unique_ptr<TileMap> tiles_;
     std::unique_ptr<MapLighting> lighting_;
     std::unique_ptr<MapGestures> gestures_;
@@ -115,6 +126,7 @@ private:
     FloorEntry nextEntry_;
     LevelLoadStep loadStep_ = LevelLoadStep::Prepare;
     bool loading_ = false;
+    bool awaitsMemoryBox_ = false;
     float idleSeconds_ = 0;
 };
 
