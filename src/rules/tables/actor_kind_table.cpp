@@ -73,7 +73,7 @@ constexpr StatsByMode anyDepth(const Body& body) {
 constexpr std::array<ActorKindRow, actorKindCount> rowsByDepth{{
     // The hero's side
     {.kind = Hero, .name = Text::CreatureHero, .description = Text::CreatureHeroAbout, .properName = true,
-     .skeleton = "hero", .swingSound = Text::PunchSwingSound,
+     .skeleton = "player", .swingSound = Text::PunchSwingSound,
      .statsByMode = sameInBothModes({.hp = 50, .sight = 4, .attack = {10, 10}, .accuracy = 0, .critical = 0,
                                      .dodge = 0, .defence = 0}),
      .opensDoors = true, .listed = false},
@@ -90,7 +90,7 @@ constexpr std::array<ActorKindRow, actorKindCount> rowsByDepth{{
                                      .defence = 0}),
      .opensDoors = true},
     {.kind = MirrorImage, .name = Text::CreatureMirrorImage, .description = Text::CreatureMirrorImageAbout,
-     .skeleton = "hero", .swingSound = Text::DaggerSwingSound,
+     .skeleton = "player", .swingSound = Text::DaggerSwingSound,
      .statsByMode = sameInBothModes({.hp = 20, .sight = 4, .attack = {1, 5}, .accuracy = 10, .dodge = 10,
                                      .defence = 0}),
      .opensDoors = true, .listed = false},

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
+#include "runtime/display/actor_view.h"
+#include "view/ktr_spine_animation.h"
+
+namespace vorthane {
+
+class Item;
+struct ActorKindRow;
+
+enum class ShadowType { None, Ground, Water };
+
+/// All that is drawn of one creature, with its feet at the origin: shadow, skeleton, held items, hit-point bar,
+/// marks and floating numbers. It knows nothing of turns and calls nobody back.
+class CreatureFigure final : public engine::Node {
+public:
+    explicit CreatureFigure(const ActorKindRow& kind);
+
+    KTRSpineAnimation& skeleton() const { return skeleton_; }
+    /// The shadow that is in use, or would be on dry land.
+    engine::Node& groundShadow() const { return groundShadow_; }
+    engine::Node& waterShadow() const { return waterShadow_; }
+    /// Carries the skeleton alone, for falls and throws into the air.
+    engine::Node& lift() const { return lift_; }
+
+    // Stance
+
+    /// Turns toward a horizontal position of the parent's space. One straight above or below changes nothing.
+    void face(float x);
+    bool isMirrored() const { return body_.scale().x < 0; }
+    /// Moves the body about its place, in place of any such move.
+    void sway(engine::ActionPtr move);
+    void stopSwaying();
+    void setShadow(ShadowType type);
+    /// In the parent's space.
+    engine::Vec2 getHandRPosition();
+    float height();
+
+    // Held items
+
+    void equip(const Item* item, EquipmentSlot hand);
+    void holdInRightHand(std::string_view picture);
+    void emptyHands(bool left, bool right);
+    void wearNoArmour();
+    void holdTorch();
+    void putTorchOut();
+
+    // Hit points
+
+    /// The bar shows between the first wound and death.
+    void showHitPoints(int hp, int hpMax);
+    void fadeOutBar(float seconds);
+    /// Fades the skeleton to an opacity, and the shadows and the bar in or out with it.
+    void fadeTo(float seconds, std::uint8_t opacity);
+
+    // Texts, marks and effects
+
+    /// A number or a word that rises, near the head, and fades.
+    void floatText(std::string text, float size, engine::Color color);
+    void floatDodgeText(std::string text, float timeScale);
+    void removeFloatingTexts();
+    void addEffect(std::string_view file, float scale, EffectAnchor anchor, float lifetime);
+    /// A mark stays until it is removed, and is never there twice.
+    void showMark(std::string_view file, float scale, EffectAnchor anchor, bool loop);
+    void removeMark(std::string_view file) { marks_.removeChild(file); }
+    bool hasMark(std::string_view file) const { return marks_.find(file) != nullptr; }
+    /// The red pulse of a monster that gathers itself for a skill. Without it the figure has its `restingTint`.
+    void setPulsing(bool pulsing, engine::Color restingTint);
+    void setHovering(bool hovering);
+    /// One rise and fall of something that hangs in the air.
+    static engine::ActionPtr bob(float seconds);
+
+private:
+    engine::Vec2 anchorPosition(EffectAnchor anchor);
+    engine::Node& addText(std::string text, float size, engine::Color color);
+    void hold(std::string_view slot, std::string_view picture, std::string_view suffix = {});
+
+    /// Everything that turns and sways with the creature.
+    engine::Node& body_;
+    engine::Node& groundShadow_;
+    engine::Node& lift_;
+    KTRSpineAnimation& skeleton_;
+    engine::Node& marks_;
+    engine::Node& waterShadow_;
+    engine::Node& bar_;
+    engine::Sprite& barFill_;
+    engine::Node& texts_;
+    float facingSign_;
+};
+
+}  // namespace vorthane
