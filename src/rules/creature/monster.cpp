@@ -65,7 +65,8 @@ void Monster::createDropItem() {
 void Monster::keepLoot(std::unique_ptr<Item> item) {
     if (!item || !insertToBag(item)) return;
     setModified();
-    PersistantObjectManager::getInstance().saveAllModifiedObjects();
+    // A floor that is being generated is saved once, when it is whole.
+    if (GameRuntime::getInstance().turnLoopEnabled) PersistantObjectManager::getInstance().saveAllModifiedObjects();
 }
 
 void Monster::wield(const Item& weapon) {
