@@ -21,9 +21,11 @@ class Account : public testing::Test {
 protected:
     static ProgressInfo& account() { return ProgressInfo::getInstance(); }
 
-    /// Lays out an account file by hand: zeros, but for int32 values at the given offsets of its record.
+    /// Lays out an account file by hand: zeros and empty box slots, but for int32 values at the given offsets.
     void writeFile(std::size_t recordStart, std::size_t recordSize, const std::map<int, int>& fields) const {
         Bytes record(recordSize);
+        const int boxSlotsAt = recordStart == 20 ? 360 : 312;
+        std::fill_n(record.begin() + boxSlotsAt, 96, 0xFF);
         for (const auto& [offset, value] : fields) {
             for (int byte = 0; byte < 4; ++byte) record.at(offset + byte) = value >> (8 * byte);
         }

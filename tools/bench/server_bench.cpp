@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "fixtures/raw_socket.h"
+#include "platform/net/messages.h"
+#include "server/embedded_server.h"
+
+namespace vorthane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int clientCount = 64;
+constexpr int loginsPerClient = 100;
+constexpr int idleCount = 1000;
+
+/// Both ends of every connection are in this process.
+void allowManyDescriptors() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+Bytes loginOfNewAccount(std::uint16_t port) {
+    const Bytes reply = exchangeWith(port, encodeRequest(SignInRequest{.deviceId = "A"})).value();
+    return encodeRequest(LoginRequest{.userId = decodeReply<UserIdReply>(reply).userId});
+}
+
+/// Whole exchanges, each on a connection of its own, from many clients at once and past many that say nothing.
+void serverLogins(benchmark::State& state) {
+    allowManyDescriptors();
+    const TemporaryFolder folder;
+    const server::EmbeddedServer server({.databasePath = folder.pathOf("db")});
+
+    std::vector<Bytes> logins(clientCount);
+    std::ranges::generate(logins, [&] { return loginOfNewAccount(server.port()); });
+    std::vector<RawSocket> idlers;
+    std::generate_n(std::back_inserter(idlers), idleCount, [&] { return RawSocket::connectTo(server.port()); });
+
+    std::vector<double> waits(std::size_t{clientCount} * loginsPerClient);
+    std::atomic<int> failures = 0;
+    const auto logIn = [&](int client) {
+        for (int i = 0; i < loginsPerClient; ++i) {
+            const auto start = Clock::now();
+            const auto reply = exchangeWith(server.port(), logins[client]);
+            waits[client * loginsPerClient + i] = Milliseconds(Clock::now() - start).count();
+            if (!reply || reply->at(1) != toInt(ReplyResult::Success)) ++failures;
+        }
+    };
+    for ([[maybe_unused]] auto pass : state) {
+        std::vector<std::jthread> clients(clientCount);
+        for (int client = 0; client < clientCount; ++client) clients[client] = std::jthread(logIn, client);
+    }
+
+    if (failures > 0) return state.SkipWithError("a login failed");
+    std::ranges::sort(waits);
+    state.counters["logins"] = benchmark::Counter(static_cast<double>(waits.size()), benchmark::Counter::kIsRate);
+    state.counters["p99_ms"] = waits[waits.size() * 99 / 100];
+}
+BENCHMARK(serverLogins)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorthane
