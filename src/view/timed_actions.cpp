@@ -24,6 +24,13 @@ void ColorTo::update(float t) {
     target().setColor(engine::mix(from_, to_, t));
 }
 
+void fadeToShade(engine::Node& node, engine::Color shade, float seconds) {
+    constexpr int shadeTag = 190504;
+    node.stopActions(shadeTag);
+    if (seconds < 0) node.setColor(shade);
+    if (node.color() != shade) node.runTagged(shadeTag, ColorTo::create(seconds, shade));
+}
+
 engine::ActionPtr InterpolateTo::create(float duration, float to) {
     return std::make_unique<InterpolateTo>(duration, to);
 }

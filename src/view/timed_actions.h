@@ -26,6 +26,9 @@ private:
     engine::Color to_;
 };
 
+/// Fades a node to the shade of its cell, in place of any such fade under way. A negative time changes it at once.
+void fadeToShade(engine::Node& node, engine::Color shade, float seconds);
+
 /// Runs the blend uniform of a node's shader to a value, always from the opposite end: from 1 to reach 0, else from 0.
 class InterpolateTo final : public engine::IntervalAction {
 public:

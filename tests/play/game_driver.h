@@ -4,6 +4,7 @@
 
 #include "bot/headless_game.h"
 #include "fixtures/scripted_host.h"
+#include "fixtures/test_floor.h"
 
 namespace vorthane {
 
@@ -23,6 +24,14 @@ public:
     ~GameDriver() {
         quit();
         EXPECT_THAT(problems.take(), testing::IsEmpty());
+    }
+
+    /// Starts a run on a hand-drawn floor, which the static functions of `TestFloor` can then furnish.
+    void startRunOn(const TestFloor::Picture& picture = TestFloor::plainRoom(),
+                    HeroClassId heroClass = HeroClassId::Warrior, int floorIndex = 0) {
+        createRun(heroClass, GameMode::Normal);
+        TestFloor::draw(picture, floorIndex);
+        enterDungeon(floorIndex);
     }
 
     ScriptedHost host;

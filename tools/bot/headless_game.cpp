@@ -142,6 +142,11 @@ void HeadlessGame::screenshot(const std::string& path) {
 }
 
 void HeadlessGame::startRun(HeroClassId heroClass, int floorIndex, GameMode mode) {
+    createRun(heroClass, mode);
+    enterDungeon(floorIndex);
+}
+
+void HeadlessGame::createRun(HeroClassId heroClass, GameMode mode) {
     GameRuntime::destroyInstance();
     dungeonView().clearAllObjects();
     ProgressInfo& account = ProgressInfo::getInstance();
@@ -149,7 +154,6 @@ void HeadlessGame::startRun(HeroClassId heroClass, int floorIndex, GameMode mode
     account.resetOID();
     account.save();
     GameData::newGameData(heroClass);
-    enterDungeon(floorIndex);
 }
 
 void HeadlessGame::continueRun() {

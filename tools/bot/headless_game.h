@@ -129,10 +129,14 @@ public:
     /// Missing assets, bounds lines and the like.
     ProblemRecorder problems;
 
+protected:
+    /// The two halves of `startRun`.
+    static void createRun(HeroClassId heroClass, GameMode mode);
+    void enterDungeon(int floorIndex);
+
 private:
     void awaitServer();
     void installRenderer();
-    void enterDungeon(int floorIndex);
 
     GameOptions options_;
     TemporaryFolder folder_;

@@ -7,9 +7,6 @@ namespace vorthane {
 /// How layouts, which are all designed for one size, fit the window.
 struct DisplayContext {
     static constexpr engine::Size designSize{960, 640};
-    /// The bounds of the map's zoom. They do not limit `scale`.
-    static constexpr float scaleMin = 0.5F;
-    static constexpr float scaleMax = 2.0F;
 
     /// The context of the engine's present window.
     static DisplayContext getSharedContext();

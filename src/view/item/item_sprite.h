@@ -4,6 +4,7 @@
 
 #include "engine/scene/handle.h"
 #include "runtime/display/item_view.h"
+#include "support/cell.h"
 #include "view/ktr_spine_animation.h"
 
 namespace vorthane {
@@ -17,6 +18,8 @@ public:
     static std::unique_ptr<KTRSpineAnimation> createSkeleton(const Item& item);
     /// The skeleton of an item that has a look; otherwise null.
     static KTRSpineAnimation* skeletonOf(const Item& item);
+    /// The z order of what lies on a cell: just before whoever stands there.
+    static int zOrderOn(Cell cell);
 
     /// Takes charge of a skeleton that has a parent, and removes it when destroyed.
     explicit ItemSprite(KTRSpineAnimation& skeleton) : skeleton_(skeleton) {}

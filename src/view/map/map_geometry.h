@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/geometry.h"
+#include "runtime/grid/tile_type.h"
 #include "support/cell.h"
 
 // The map is a grid of diamonds. A cell's x runs up and to the right, its y up and to the left, and its view point is
@@ -16,6 +17,17 @@ inline constexpr float creatureFootHeight = 71.1F;
 inline constexpr float waterDepth = 22;
 /// How far above or below the floor someone on the stairs stands.
 inline constexpr float stairsHeight = 35;
+
+/// The steps to a cell's four neighbours, as the player sees them.
+inline constexpr Cell backLeft{0, 1};
+inline constexpr Cell backRight{1, 0};
+inline constexpr Cell frontLeft{-1, 0};
+inline constexpr Cell frontRight{0, -1};
+
+/// Whether the tile is part of a wall, as doorways and the stairs up are too.
+constexpr bool isWallLike(TileType tile) {
+    return tile == TileType::Wall || tile == TileType::DoorFloor || tile == TileType::StairsUp;
+}
 
 /// Takes fractions of cells too.
 constexpr engine::Vec2 convertToViewPosition(engine::Vec2 map) {
