@@ -38,6 +38,7 @@ enum class TutorialStepBit : std::int32_t {
     PrologueSeen = 0x10000000,
     Welcome = 0x20000000,
     EndingSeen = 0x40000000,
+    ReviewAsked = static_cast<std::int32_t>(0x80000000U),
 };
 
 constexpr TutorialStepBit operator|(TutorialStepBit a, TutorialStepBit b) {

@@ -11,17 +11,16 @@ namespace vorthane {
 /// Fills a scrolling view from the top with rows of the size and at the x of the one that its layout holds.
 class RowList {
 public:
-    /// Takes the button at the path `pattern` out of the view, and empties the view.
+    /// Takes the button named `pattern` out of the view.
     RowList(engine::ScrollView& view, std::string_view pattern);
 
     /// Removes the rows and makes room for `count` new ones, staying scrolled where it was.
     void reset(int count);
     /// Adds a copy of the pattern.
     engine::Button& addRow();
-    /// Adds a row made elsewhere, which is anchored at its centre.
-    engine::Node& addRow(std::unique_ptr<engine::Node> row);
-
-    engine::ScrollView& view() { return view_; }
+    void scrollToTop() { view_.scrollTo({}); }
+    /// Scrolls a row into sight and answers it. It may be null.
+    engine::Button* reveal(engine::Button* row);
 
 private:
     engine::ScrollView& view_;

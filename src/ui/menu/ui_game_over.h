@@ -17,7 +17,7 @@ public:
 
     explicit UIGameOver(bool cleared);
 
-    /// False while the map greys out or a page fades, and once the run is gone.
+    /// False while the map greys out or a page fades, and while the server is being asked for the box.
     bool acceptsInput() const { return inputAllowed_; }
 
     void onSystemBackKey() override;
@@ -25,7 +25,6 @@ public:
 
 private:
     void showSummary();
-    void share();
     void setGameResultInfo(int floor);
     void fadePageIn();
     void fadePageOut(int nextFloor);

@@ -44,9 +44,11 @@ private:
     void showCurrency(const Entry& entry);
     void showCollectible(ItemType item);
     void showCopies(ItemType item);
+    float percentOfNextLevel(ItemType item) const;
 
     void countCurrency(int remaining);
     void countCopies(ItemType item, int remaining);
+    void updateProgressBar(ItemType item, int remaining, int movesLeft);
     void updateLevelUp(ItemType item);
     void waitForNext();
 
