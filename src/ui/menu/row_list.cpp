@@ -28,9 +28,4 @@ engine::Button& RowList::addRow() {
     return row;
 }
 
-engine::Button* RowList::reveal(engine::Button* row) {
-    if (row) view_.reveal(*row);
-    return row;
-}
-
 }  // namespace vorthane

@@ -19,8 +19,6 @@ public:
     /// Adds a copy of the pattern.
     engine::Button& addRow();
     void scrollToTop() { view_.scrollTo({}); }
-    /// Scrolls a row into sight and answers it. It may be null.
-    engine::Button* reveal(engine::Button* row);
 
 private:
     engine::ScrollView& view_;

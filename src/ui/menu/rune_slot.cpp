@@ -63,7 +63,7 @@ void RuneSlot::equip(RuneType rune) const {
     if (exists()) {
         slotsOf(heroClass)[index] = rune;
     } else {
-        printIndexOutOfBounds(index, AccountRecord::runeSlotCount);
+        printIndexOutOfBounds(AccountRecord::runeSlotCount, index);
     }
     ProgressInfo::getInstance().save();
 }

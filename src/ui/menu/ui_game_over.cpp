@@ -13,7 +13,6 @@
 #include "state/text_format.h"
 #include "support/settings.h"
 #include "text/run_results.h"
-#include "ui/hud/reply_events.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/menu/result_layouts.h"
 #include "ui/menu/ui_mainmenu.h"
@@ -41,6 +40,15 @@ void shareScreen(int floorNumber) {
     if (!savedAs.empty()) UIMessageBox::open(MessageBoxKind::Notice, SPRINTF2(Text::ResultsPictureSaved, savedAs));
 }
 
+void deleteRun() {
+    stage().resetAllTimer();
+    GameRuntime::destroyInstance();
+    dungeonView().clearAllObjects();
+    Player::removePlayer();
+    GameData::deleteGameDataObject();
+    GameData::deleteSavedData();
+}
+
 NewBoxKind boxKindOf(GameMode mode, bool cleared) {
     if (mode == GameMode::Hard) return cleared ? NewBoxKind::HardBoss : NewBoxKind::HardEndOfRun;
     return cleared ? NewBoxKind::NormalBoss : NewBoxKind::NormalEndOfRun;
@@ -56,11 +64,6 @@ UIGameOver::UIGameOver(bool cleared) : cleared_(cleared) {
     background_ = &add<engine::Sprite>(engine::director().snapshot(dungeonView())).setPosition(centre());
     background_->setShader("gray.vsh", "gray.fsh").setUniform(interpolateUniform, 0.F);
     background_->run(GrayTo::create(greyOutSeconds, 1), [this] { showSummary(); });
-
-    // Without this, a request that is given up would leave no way out.
-    listen(ReplyEvent::connectionFailed, [this] {
-        if (lastFloor_) inputAllowed_ = true;
-    });
     uiLayer().stopSoundBG();
 }
 
@@ -72,11 +75,11 @@ bool UIGameOver::onTouchBegan(const engine::Touch&) {
 void UIGameOver::onSystemBackKey() {
     if (!std::exchange(inputAllowed_, false)) return;
 
-    if (!lastFloor_) {
-        if (const std::optional<int> floor = pages_.next()) return fadePageOut(*floor);
-        finishRun();
-    }
-    requestBox();
+    if (const std::optional<int> floor = pages_.next()) return fadePageOut(*floor);
+
+    const int lastFloor = GameData::getInstance()->currentFloorIndex;
+    deleteRun();
+    requestBox(lastFloor);
 }
 
 void UIGameOver::showSummary() {
@@ -106,23 +109,12 @@ void UIGameOver::fadePageOut(int nextFloor) {
     page_->run(act::fadeOut(pageFadeSeconds), [this, nextFloor] { setGameResultInfo(nextFloor); });
 }
 
-void UIGameOver::finishRun() {
-    lastFloor_ = GameData::getInstance()->currentFloorIndex;
-
-    stage().resetAllTimer();
-    GameRuntime::destroyInstance();
-    dungeonView().clearAllObjects();
-    Player::removePlayer();
-    GameData::deleteGameDataObject();
-    GameData::deleteSavedData();
-}
-
-void UIGameOver::requestBox() {
+void UIGameOver::requestBox(int floor) const {
     const ProgressInfo& account = ProgressInfo::getInstance();
-    const bool alreadyEarned = cleared_ && account.lastBoxFloor[account.modeIndex()] >= *lastFloor_;
+    const bool alreadyEarned = cleared_ && account.lastBoxFloor[account.modeIndex()] >= floor;
     if (alreadyEarned) return uiLayer().closePopupAndOpenPopupFade(UIMainmenu::create());
 
-    uiLayer().gameNet().prepareNewBox(*lastFloor_, boxKindOf(account.gameMode, cleared_));
+    uiLayer().gameNet().prepareNewBox(floor, boxKindOf(account.gameMode, cleared_));
     uiLayer().sendPacket();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "ui/menu/run_unlocks.h"
 #include "ui/popup/popup_window.h"
@@ -17,7 +16,7 @@ public:
 
     explicit UIGameOver(bool cleared);
 
-    /// False while the map greys out or a page fades, and while the server is being asked for the box.
+    /// False while the map greys out or a page fades, and once the run is gone.
     bool acceptsInput() const { return inputAllowed_; }
 
     void onSystemBackKey() override;
@@ -28,16 +27,13 @@ private:
     void setGameResultInfo(int floor);
     void fadePageIn();
     void fadePageOut(int nextFloor);
-    void finishRun();
-    void requestBox();
+    void requestBox(int floor) const;
 
     bool cleared_;
     ResultPages pages_;
     engine::Node* background_ = nullptr;
     engine::Node* page_ = nullptr;
     bool inputAllowed_ = false;
-    /// The floor index on which the run ended, once the run has been deleted.
-    std::optional<int> lastFloor_;
 };
 
 }  // namespace vorthane

@@ -73,8 +73,7 @@ UIGetRune::UIGetRune() : layout_(addLayout("gamble02.csb")) {
                          .name = &layout_.get<engine::Label>(slotNames[index].name),
                          .time = &layout_.get<engine::Label>(SPRINTF2("label%d", index)),
                          .clock = &layout_.get(slotNames[index].clock)};
-        // Not `onTap`: the lesson moves on with the server's answer or the question that follows, not with the tap.
-        slots_[index].button->onClick([this, index] { onBoxTapped(index); });
+        onTap(*slots_[index].button, [index] { onBoxTapped(index); });
     }
     updateBoxInfo();
 
@@ -160,7 +159,6 @@ void UIGetRune::updateTimer() {
 }
 
 void UIGetRune::onBoxTapped(int slot) {
-    uiLayer().playSoundFX(Text::ClickSound);
     ProgressInfo& account = ProgressInfo::getInstance();
     const auto boxes = std::span(account.boxSlots).first<boxSlotCount>();
 

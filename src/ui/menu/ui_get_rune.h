@@ -45,7 +45,7 @@ private:
 
     void updateBoxInfo();
     void updateTimer();
-    void onBoxTapped(int slot);
+    static void onBoxTapped(int slot);
     static void instantReward(int slot);
 
     engine::Node& layout_;

@@ -83,7 +83,7 @@ void UIGetRuneAnimation::setRuneInfoAndPlay(ItemType box, std::span<const BoxRew
     if (medals > 0) entries_.push_back({.kind = Entry::Kind::Medals, .count = medals});
     while (std::ssize(entries_) > mostEntries) {
         entries_.pop_back();
-        printIndexOutOfBounds(static_cast<int>(entries_.size()), mostEntries);
+        printIndexOutOfBounds(mostEntries, static_cast<int>(entries_.size()));
     }
     if (entries_.empty()) return waitForNext();
 

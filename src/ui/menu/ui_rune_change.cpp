@@ -57,10 +57,6 @@ UIRuneChange::UIRuneChange(RuneSlot slot)
     onRuneTabChanged(tabOf(slot.isAdvanced() ? AnimationSlotType::CommonRune : heroClassRow(slot.heroClass).runeKind));
 }
 
-engine::Button* UIRuneChange::getButton() {
-    return list_.reveal(selectableRow_.get());
-}
-
 void UIRuneChange::onRuneTabChanged(int tab) {
     updateTab(tab);
 

@@ -17,8 +17,8 @@ public:
 
     explicit UIRuneChange(RuneSlot slot);
 
-    /// The last row of the present tab whose rune can be chosen, or null. The list is scrolled to show it.
-    engine::Button* getButton();
+    /// The last row of the present tab whose rune can be chosen, or null.
+    engine::Button* getButton() const { return selectableRow_.get(); }
     void onRuneTabChanged(int tab);
 
     void appeared() override;

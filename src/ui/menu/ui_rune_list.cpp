@@ -81,10 +81,6 @@ UIRuneList::UIRuneList()
     onRuneTabChanged(firstTabWithReadyRune());
 }
 
-engine::Button* UIRuneList::getButton() {
-    return list_.reveal(readyRow_.get());
-}
-
 void UIRuneList::onRuneTabChanged(int tab) {
     tab_ = tab;
     updateTabs();

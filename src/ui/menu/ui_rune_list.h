@@ -18,8 +18,8 @@ public:
 
     UIRuneList();
 
-    /// A row of the present tab whose rune can gain a level, or null. The list is scrolled to show it.
-    engine::Button* getButton();
+    /// A row of the present tab whose rune can gain a level, or null.
+    engine::Button* getButton() const { return readyRow_.get(); }
     void onRuneTabChanged(int tab);
 
     void appeared() override;

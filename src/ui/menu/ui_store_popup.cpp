@@ -10,7 +10,6 @@
 #include "state/server_time.h"
 #include "text/memory_boxes.h"
 #include "text/rune_screens.h"
-#include "text/server_replies.h"
 #include "text/store.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/menu/account_widgets.h"
@@ -36,7 +35,7 @@ int secondsToFreeReward() {
 
 void offerMedalBox() {
     if (ProgressInfo::getInstance().medals < medalBoxPrice) {
-        return UIMessageBox::open(MessageBoxKind::Notice, Text::NotEnoughMedals);
+        return UIMessageBox::open(MessageBoxKind::Notice, TextId{2225});
     }
     UIMessageBox::open(MessageBoxKind::BuyMedalBox, Text::MedalBoxQuestion);
 }
