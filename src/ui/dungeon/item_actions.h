@@ -43,9 +43,6 @@ struct OfferedAction {
 std::string_view nameOf(ItemAction action);
 TextId titleOf(ItemAction action);
 
-/// Whether the hero is free to do anything with an item just now.
-bool canHandleItems(const Player& hero);
-
 /// What the hero can do with an item that it carries or wears.
 std::vector<OfferedAction> carriedItemActions(const Player& hero, const Item& item, bool equipped);
 std::vector<OfferedAction> sellingActions(const Player& hero, const Item& item);

@@ -4,7 +4,8 @@
 
 namespace vorthane::engine {
 class Node;
-}
+class ScrollView;
+}  // namespace vorthane::engine
 
 namespace vorthane {
 
@@ -25,9 +26,13 @@ public:
     static void showPicture(engine::Node& holder, const Item& item);
 
 private:
+    void showWords(const Wording& name, const Wording& description);
     void showOptions(const Item& item);
 
     engine::Node& layout_;
 };
+
+/// Shows tagged text in a label of a scrolling view, and fits the view's inner area to it.
+void showScrollingText(engine::ScrollView& view, std::string_view labelName, const Wording& text);
 
 }  // namespace vorthane

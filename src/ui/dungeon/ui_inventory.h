@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "rules/hero/equipment_slot.h"
 #include "ui/popup/popup_window.h"
 
 namespace vorthane::engine {
@@ -35,7 +34,6 @@ private:
     void buildPreview();
     engine::Button& bagTab(int bag);
     engine::Node& equipmentHolder(int number);
-    engine::Button& equipmentButton(EquipmentSlot slot);
 
     void onBagTabChanged(int tab);
     void refreshEquipItems();

@@ -10,10 +10,6 @@
 #include "ui/dungeon/item_actions.h"
 #include "ui/popup/popup_window.h"
 
-namespace vorthane::engine {
-class Button;
-}
-
 namespace vorthane {
 
 class Item;
@@ -37,10 +33,11 @@ private:
     void addActionButtons();
     void bindWorkshopButtons();
     std::vector<OfferedAction> offeredActions() const;
+    /// The two hands, or for an accessory the two fingers.
+    EquipmentSlot firstSlot() const;
+    EquipmentSlot secondSlot() const;
 
     void perform(ItemAction action);
-    /// Says so when the answer is yes.
-    bool isHeldByCurse() const;
     void equip(EquipmentSlot slot);
     void unequip();
     void use();
@@ -49,6 +46,7 @@ private:
     void chooseSecondItem(SelectItemMode mode);
     void loadQuiver();
     void openBag();
+    void trade(void (*deal)(Player&, const Item&));
 
     /// Gone once an action has used it up, by which time the window is closed.
     Item& item_;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "runtime/display/select_item_mode.h"
+#include "ui/dungeon/item_choices.h"
 #include "ui/popup/popup_window.h"
 
 namespace vorthane::engine {
@@ -10,20 +10,6 @@ class Button;
 }
 
 namespace vorthane {
-
-class Actor;
-class Item;
-class Structure;
-struct ItemChoice;
-
-/// What the item picker is opened for. Each mode reads only what concerns it.
-struct SelectItemRequest {
-    SelectItemMode mode = SelectItemMode::Identify;
-    Structure* structure = nullptr;  ///< What asked, and waits for the answer.
-    Actor* actor = nullptr;          ///< Who uses that structure, or spends `item`.
-    Item* item = nullptr;            ///< The kit, stone, scroll or artifact to be spent on the chosen item.
-    int value = 1;                   ///< How far to upgrade; for `CastScroll`, the scrolls' magic type.
-};
 
 /// The list from which the player chooses one of the hero's items. Play is paused for as long as it is open.
 /// Its rows are named "row0", "row1" and so on, and hold their `Item*` as user data.
@@ -44,10 +30,10 @@ private:
     std::unique_ptr<engine::Button> makeRow(const ItemChoice& choice);
     void choose(Item& item, bool equipped);
     void apply(Item& item);
-    std::unique_ptr<Item> takeSpentItem();
+    /// Uses up the request's item on the chosen one.
+    void spendOn(Item& item);
     void activateStructure();
     void offer(const Item& item);
-    void close();
 
     SelectItemRequest request_;
     engine::Node& layout_;

@@ -29,6 +29,7 @@ private:
     engine::Button& tab(MagicGroup group);
     void buildTabs();
     void onTabChanged(MagicGroup group);
+    void markTab(MagicGroup current);
     void showAptitude(MagicGroup group);
     std::unique_ptr<engine::Button> makeCard(ItemType spell);
     void updateSelectedItem(ItemType spell);

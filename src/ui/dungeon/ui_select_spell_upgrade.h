@@ -27,6 +27,7 @@ public:
 
 private:
     void makeMagicList();
+    engine::Node& card(std::size_t choice);
     void buildCards();
     void selectMagic(std::size_t choice);
     void confirm();
