@@ -109,7 +109,7 @@ public:
     void closeLoadingMap() override;
     void setLoadingStatus(std::string_view text) override;
     /// Whether a change of screen, a floor's loading or the wait for the server keeps the player out.
-    bool isBlocked() const { return topOverlay() != nullptr; }
+    bool isBlocked() const;
 
     /// Paints the common background of the full-screen menus into a window; `tiled` gives it a paved floor.
     static void setBackground(PopupWindow& window, bool tiled);
@@ -131,7 +131,7 @@ public:
     void openResurrectionPopup() override;
     void openGameOver() override;
     void abandonRun(std::string_view reason) override;
-    /// Saves the run, takes it out of memory and changes from the top popup to the menu.
+    /// Saves the run, takes it out of memory and changes from whatever is open to the menu.
     void leaveRun();
     void requestBossBox(int bossFloorIndex) override;
     void openEnding() override;
@@ -157,6 +157,8 @@ public:
     /// Sends the prepared request, connecting behind an overlay when it has to.
     void sendPacket();
     void signIn();
+    /// Logs in as the user that the last reply named for the game-service player.
+    void adoptServiceAccount();
     void openConnectingServer();
     void closeConnectingServer();
 
@@ -168,9 +170,9 @@ private:
 
     void preloadSoundFX();
     void addCurtains();
-    void changeBehindCurtain(std::unique_ptr<PopupWindow> window, int closeCount, float fadeOut, float fadeIn,
-                             const Wording& text);
-    PopupWindow* topOverlay() const;
+    /// An unseen label above the middle of the screen.
+    engine::Label& addAnnouncement(int z);
+    void changeBehindCurtain(engine::ActionPtr change, float fadeOut, float fadeIn);
     void networking(float seconds);
     void loseConnection();
     void onGameCenterLogin();

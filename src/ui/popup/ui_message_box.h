@@ -41,14 +41,14 @@ public:
     /// The first button: the one that agrees.
     engine::Button* getButton() const { return firstButton_; }
 
-    void setEnabled(bool enabled) override;
     void appeared() override;
     void onSystemBackKey() override;
 
 private:
-    void buildNotice(TextId buttonTitle);
-    void buildQuestion(TextId yes, TextId no);
-    void buildVideoOffer();
+    void buildNotice(const Wording& text, TextId buttonTitle);
+    void buildQuestion(const Wording& text, TextId yes, TextId no);
+    void buildCoupon(const Wording& text);
+    void buildVideoOffer(const Wording& text);
     void buildSpring();
     void buildResurrection();
     /// Marks what the account cannot pay for.
@@ -72,7 +72,6 @@ private:
     MessageBoxSubject subject_;
     engine::Node& layout_;
     engine::Button* firstButton_ = nullptr;
-    engine::Button* secondButton_ = nullptr;
     engine::Button* priceButton_ = nullptr;
 };
 
