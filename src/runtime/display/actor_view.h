@@ -35,7 +35,7 @@ public:
     StructureKind interactKind{-1};            ///< The structure being used.
     TextId pendingMessageText = TextId::None;  ///< The log line for the end of that use.
     int pendingMessageArg = -1;
-    Cell knockbackFrom = noCell;  ///< Where the last knock-back took the creature from.
+    Cell knockbackFrom = noCell;  ///< Where a knock-back that is yet to be shown took the creature from.
     /// What the creature is doing as far as the sprite knows. Flinches and dodges leave it alone.
     ActionCode currentAction = ActionCode::None;
     bool isAnimating = false;    ///< An action is playing and the turn loop waits for it.
@@ -45,7 +45,8 @@ public:
 
     /// Plays an action towards `toward`, which is `noCell` or the creature's own cell when it has no direction.
     virtual void runAction(ActionCode action, float duration, Cell toward) = 0;
-    /// Ends the current action as if its animation had finished, which resumes the turn loop.
+    /// Reports the end of something that has no animation of its own, which resumes the turn loop. An action in play
+    /// is left to end by itself; only `Dying` cuts it short.
     virtual void onCompleteAnimation(ActionCode action) = 0;
     /// Plays the named animation of the skeleton once, on track 0, outside any action.
     virtual void playAnimation(std::string_view name) = 0;
@@ -65,9 +66,9 @@ public:
     virtual void setAttacked(ActorView& victim, int damageCode, float duration, HitKind reaction) = 0;
     /// Called on the attacker's sprite: plays the victim's death.
     virtual void setKilled(ActorView& victim, int damageCode, float duration) = 0;
-    /// Lifts the creature and drops it, runs `operation` on its cell, then ends the action of `source`, if any.
+    /// Lifts the creature and drops it, runs `operation` on its cell, while the action of `source`, if any, waits.
     virtual void onLevitationAttack(OperationId operation, ActorView* source, Item* item) = 0;
-    /// Stops the sprite's moves, slides it from `from` to its creature's cell, then ends the action it is playing.
+    /// Stops the sprite's moves, and slides it from `from` to its creature's cell.
     virtual void slideFrom(Cell from) = 0;
 
     // Numbers, marks and effects

@@ -130,7 +130,9 @@ void knockBack(const Step& step) {
 
     Actor* victim = step.creature();
     if (victim && victim != user) {
-        victim->sprite().knockbackFrom = push(step.runtime, *victim, *user);
+        // One effect may push a creature more than once; it slides from where it stood at first.
+        const Cell from = push(step.runtime, *victim, *user);
+        if (victim->sprite().knockbackFrom == noCell) victim->sprite().knockbackFrom = from;
     } else if (step.row.p2 == 1) {
         user->onTurnPickup(step.context.cell, false);
     }

@@ -110,6 +110,10 @@ public:
 private:
     using Step = std::function<void()>;
 
+    /// Of the engine actions that run on the figure.
+    static constexpr int slideTag = 1;
+    static constexpr int waitTag = 2;
+
     struct Performance {
         ActionCode action = ActionCode::None;
         Cell toward = noCell;
@@ -123,6 +127,8 @@ private:
     void buildFigure();
     /// Null for every other creature, the mirror image included.
     Player* hero() const;
+    void runOperation(OperationId operation, Cell cell, Item* item);
+    static void playSound(TextId sound);
     ActorSprite* target() const { return dynamic_cast<ActorSprite*>(targetSprite); }
     bool isUnseen(Cell toward) const;
     void resetShadow();
@@ -136,7 +142,8 @@ private:
     void wait(float seconds, Step step = {});
     /// Keeps it going until the skeleton has played all that it has been given.
     void waitForAnimation(int cues, bool whole);
-    void endWait();
+    /// Runs a step that one of the waits was for, then ends that wait.
+    void endWait(const Step& step = {});
     /// Stops the performance without its ending.
     void cancel();
     bool isPerforming(ActionCode action) const { return performance_ && performance_->action == action; }
@@ -144,7 +151,9 @@ private:
     void onSkeletonEvent(const std::string& event);
     void onSkeletonEnd();
     void takeCue();
+    void makeUpMissedCues();
     void carryOutCue();
+    void eat();
     void playCueSound();
 
     // actor_sprite_actions.cpp
@@ -161,6 +170,8 @@ private:
     void startShots();
     void startCounter(ActionCode action);
     void startHandiwork(std::string_view animation);
+    /// Plays an animation, if the skeleton has it, and has the performance wait for it.
+    void playThrough(std::string_view animation, int cues, bool whole);
     void lunge(float share, float seconds);
 
     // actor_sprite_endings.cpp
@@ -171,7 +182,7 @@ private:
     void concludeFall(ActionCode fallen);
     void concludeAttack();
     void spendAmmunition();
-    void runOnOwnCell(OperationId operation, Item* item);
+    void plant();
     void logPickup();
     void logStructureUse();
     void logBlow();
@@ -179,6 +190,7 @@ private:
     // actor_sprite_blows.cpp
     void landBlow();
     int strike(ActorSprite& victim, const AttackHit& hit);
+    bool canBeStruck() const;
     void landSkill(const AttackHit& hit);
     void strikeWithSkill(SkillId skill, const AttackHit& hit);
     void landCounter();
@@ -189,24 +201,29 @@ private:
     void landShot(ActorSprite& victim);
     void runShotOperation(ActorSprite& victim);
     void lob();
+    bool offerToStructure();
     void onLandEvent();
     void showLanding();
     engine::Vec2 aimAt(ActorSprite* victim);
 
     // actor_sprite_spells.cpp
-    void startCast(const SpellLook& look);
+    bool isCasting() const;
+    const SpellLook& spellLook() const;
+    void startCast();
     void releaseSpell();
     bool fizzles();
-    void sendMissiles(const SpellLook& look, int count);
+    void sendMissiles(int count);
     void teleport(bool caster);
     void landSpell(bool isLast);
     bool payForSpell();
-    void showSpell(const SpellLook& look);
+    void showSpell();
+    void showImpact();
+    void showSummoning();
     void showEarthFury();
     void showTelekinesis();
     void showConduction();
     /// Shows an effect on a creature, if there is one, and keeps the performance going while it lasts.
-    void waitForEffect(ActorSprite* on, std::string_view file, EffectAnchor anchor, float lifetime, float scale);
+    void waitForEffect(ActorSprite* on, std::string_view file, EffectAnchor anchor, float lifetime);
     void waitForAreaEffect(std::string_view file, Cell cell);
     /// Shows an effect on every creature in the square round a cell.
     static void showOnAll(Cell center, int radius, std::string_view file, EffectAnchor anchor);
@@ -217,8 +234,8 @@ private:
     // actor_sprite_moves.cpp
     void startWalk(Cell to);
     /// Slides every creature that the rules have just knocked back.
-    static void showKnockBacks(float seconds);
-    void slide(Cell from, float split, float seconds);
+    static void showKnockBacks();
+    void slideToCell(Cell from, float split, float share);
 
     Actor& actor_;
     std::unique_ptr<CreatureFigure> unplacedFigure_;

@@ -16,6 +16,9 @@ struct ActorKindRow;
 
 enum class ShadowType { None, Ground, Water };
 
+/// What lies under a creature on that cell of the floor in play.
+ShadowType shadowOn(Cell cell);
+
 /// All that is drawn of one creature, with its feet at the origin: shadow, skeleton, held items, hit-point bar,
 /// marks and floating numbers. It knows nothing of turns and calls nobody back.
 class CreatureFigure final : public engine::Node {
@@ -23,7 +26,6 @@ public:
     explicit CreatureFigure(const ActorKindRow& kind);
 
     KTRSpineAnimation& skeleton() const { return skeleton_; }
-    /// The shadow that is in use, or would be on dry land.
     engine::Node& groundShadow() const { return groundShadow_; }
     engine::Node& waterShadow() const { return waterShadow_; }
     /// Carries the skeleton alone, for falls and throws into the air.
@@ -56,6 +58,7 @@ public:
     /// The bar shows between the first wound and death.
     void showHitPoints(int hp, int hpMax);
     void fadeOutBar(float seconds);
+    void restoreBar() { bar_.setOpacity(engine::opaque); }
     /// Fades the skeleton to an opacity, and the shadows and the bar in or out with it.
     void fadeTo(float seconds, std::uint8_t opacity);
 
@@ -92,6 +95,7 @@ private:
     engine::Sprite& barFill_;
     engine::Node& texts_;
     float facingSign_;
+    bool hovering_ = false;
 };
 
 }  // namespace vorthane

@@ -29,13 +29,17 @@ constexpr bool isWallLike(TileType tile) {
     return tile == TileType::Wall || tile == TileType::DoorFloor || tile == TileType::StairsUp;
 }
 
+constexpr engine::Vec2 toPoint(Cell cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
+
 /// Takes fractions of cells too.
 constexpr engine::Vec2 convertToViewPosition(engine::Vec2 map) {
     return {(map.x - map.y) * tileHalfWidth, (map.x + map.y) * tileHalfHeight};
 }
 
 constexpr engine::Vec2 convertToViewPosition(Cell cell) {
-    return convertToViewPosition(engine::Vec2{static_cast<float>(cell.x), static_cast<float>(cell.y)});
+    return convertToViewPosition(toPoint(cell));
 }
 
 /// The middle of a cell's diamond.

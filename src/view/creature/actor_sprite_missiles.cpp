@@ -1,0 +1,146 @@
+// Shots and throws, from the hand to where they strike.
+
+#include "rules/gas/gas.h"
+#include "rules/hero/player.h"
+#include "rules/item/item.h"
+#include "rules/structure/structure.h"
+#include "rules/tables/item_table.h"
+#include "runtime/game_runtime.h"
+#include "support/enums.h"
+#include "text/sounds.h"
+#include "view/creature/actor_sprite.h"
+#include "view/effect/effects.h"
+#include "view/effect/projectile.h"
+#include "view/map/map_geometry.h"
+
+namespace vorthane {
+namespace {
+
+/// How high on its target a missile is aimed, as a share of the shooter's height.
+constexpr float aimHeightShare = 0.4F;
+
+const Structure* offeringPlaceOn(Cell cell) {
+    using enum StructureKind;
+    const Structure* structure = GameRuntime::getInstance().getStructure(cell);
+    return structure && isOneOf(structure->kind, Transmuter, Spring, MurkySpring) ? structure : nullptr;
+}
+
+bool shatters(const Item& item) {
+    return item.isPotion() || isOneOf(item.type, ItemType::EmptyBottle, ItemType::DewBottle, ItemType::FullDewBottle);
+}
+
+bool takesRoot(const Item& item) {
+    return item.type >= ItemType::HeartleafSeed && item.type <= ItemType::SaintsveilSeed;
+}
+
+/// Rolls every piece of gear that can drive the victim of a shot back.
+bool rollsKnockBack(const Player& archer) {
+    bool any = false;
+    for (const WornItem worn : archer.equipment.withOption(ItemBuff::RangedKnockBack)) {
+        if (!worn.rolls(9, 3)) continue;
+        archer.sprite().addRuneEffect();
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+engine::Vec2 ActorSprite::aimAt(ActorSprite* victim) {
+    const engine::Vec2 foot = victim ? victim->figure().position() : cellCentre(targetCell);
+    return foot + engine::Vec2{0, figure().height() * aimHeightShare};
+}
+
+ActorSprite* ActorSprite::shotVictim(std::optional<std::size_t> volleyShot) const {
+    if (!volleyShot) return target();
+    return *volleyShot < shotTargets.size() ? of(*shotTargets[*volleyShot]) : nullptr;
+}
+
+void ActorSprite::shoot() {
+    // The victim is looked up again on arrival, so the flight holds on to nobody.
+    std::optional<std::size_t> volleyShot;
+    if (actor_.activeSkill == SkillId::Volley) volleyShot = static_cast<std::size_t>(performance_->cuesLeft);
+
+    ActorSprite* victim = shotVictim(volleyShot);
+    if (victim) resetDirection(victim->actor_.cell);
+    const Flight flight{figure().getHandRPosition(), aimAt(victim), swiftFlight * timeScale_};
+    wait(launchShot(*figure().parent(), *usedItem, flight), [this, volleyShot] {
+        ActorSprite* struck = shotVictim(volleyShot);
+        if (struck && struck->canBeStruck()) landShot(*struck);
+        actor_.attackHitQueue.pop();
+        --actor_.hitCount;
+    });
+}
+
+void ActorSprite::landShot(ActorSprite& victim) {
+    runShotOperation(victim);
+
+    Actor& struck = victim.actor_;
+    Item* weapon = usedItem->isArrow() ? actor_.getBow() : usedItem.get();
+    int damageCode = DamageCode::miss;
+    if (actor_.isSuccessfulAttack(struck, EquipmentSlot::None, weapon, true)) {
+        playSound(Text::ArrowHitSound);
+        const int damage = actor_.getAttackDamage(&struck, HitKind::Shot, weapon, SkillId::None);
+        damageCode = struck.applyDamage(DamageSource::Ranged, damage, DamageType::Physical, &actor_);
+        actor_.afterAttack(true, true, &struck);
+        waitForEffect(&victim, "effect_DMGRange_body.csb", EffectAnchor::Body, actionSeconds_);
+    } else {
+        struck.dodgedLastBlow = true;
+    }
+    if (&victim != this) setAttacked(victim, damageCode, actionSeconds_, HitKind::Shot);
+}
+
+void ActorSprite::runShotOperation(ActorSprite& victim) {
+    OperationId operation = usedItem->row().hitOperation;
+    if (operation == OperationId::None && hero() && actor_.activeSkill == SkillId::None && rollsKnockBack(*hero())) {
+        operation = OperationId::CastTelekinesis;
+    }
+    runOperation(operation, victim.actor_.cell, usedItem.get());
+}
+
+void ActorSprite::lob() {
+    if (!usedItem) return;
+    const Flight flight{figure().getHandRPosition(), aimAt(nullptr), slowFlight * timeScale_};
+    wait(launchLob(*figure().parent(), *usedItem, flight), [this] { onLandEvent(); });
+}
+
+void ActorSprite::onLandEvent() {
+    actor_.hitCount = 0;
+    if (offerToStructure()) return;
+    if (GameRuntime::getInstance().getGas(targetCell, GasType::Fire) && !Flame::applyFlame(*usedItem)) return;
+
+    if (!offeringPlaceOn(targetCell)) {
+        bool liftsNobody = false;
+        GameRuntime::getInstance().runItemOperation(
+            usedItem->row().throwOperation,
+            {.user = &actor_, .cell = targetCell, .item = usedItem.get(), .targeted = true, .out = &liftsNobody});
+    }
+    showLanding();
+}
+
+/// Answers whether a structure was waiting for the item and has taken it.
+bool ActorSprite::offerToStructure() {
+    const Structure* place = offeringPlaceOn(targetCell);
+    if (!place || place->state != StructureState::Waiting) return false;
+    actor_.onAfterPluck(targetCell);
+    return !usedItem;
+}
+
+void ActorSprite::showLanding() {
+    const ItemType type = usedItem->getMagicType();
+    const int radius = usedItem->operationValue;
+    if (type == ItemType::HealingPotion) showOnAll(targetCell, radius, EffectFile::heal, EffectAnchor::Body);
+    if (type == ItemType::StunPotion) showOnAll(targetCell, radius, EffectFile::stunLiquid, EffectAnchor::Ground);
+
+    if (shatters(*usedItem)) {
+        playSound(Text::PotionShatterSound);
+        waitForAreaEffect("effect_PotionThrow_ground.csb", targetCell);
+    } else if (type == ItemType::Bomb) {
+        playSound(Text::ExplosionSound);
+        waitForAreaEffect(EffectFile::explosion, targetCell);
+    } else if (usedItem.isOwned() && !takesRoot(*usedItem)) {
+        GameRuntime::getInstance().dropItem(targetCell, usedItem.release(), DropStyle::Thrown);
+    }
+}
+
+}  // namespace vorthane

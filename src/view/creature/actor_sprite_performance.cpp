@@ -1,0 +1,176 @@
+// The clockwork of a performance: what it waits for, and the cues that its animation gives.
+
+#include "engine/action/actions.h"
+#include "engine/scene/assets.h"
+#include "rules/hero/meal.h"
+#include "rules/hero/player.h"
+#include "rules/item/item.h"
+#include "rules/structure/structure.h"
+#include "runtime/game_runtime.h"
+#include "support/enums.h"
+#include "text/sounds.h"
+#include "view/creature/actor_sprite.h"
+#include "view/effect/effects.h"
+
+namespace vorthane {
+namespace {
+
+constexpr float lungeShare = 0.5F;
+constexpr float lungeSeconds = 0.1F;
+constexpr float standBackSeconds = 0.125F;
+
+/// The moment at which an action takes effect, whatever the action is.
+bool isCue(std::string_view event) {
+    return event == "event_atk" || event == "event_cast" || event == "event_fire" || event == "event_action" ||
+           event == "event_eat";
+}
+
+TextId footstepSound(Cell cell) {
+    const GameRuntime& runtime = GameRuntime::getInstance();
+    if (runtime.isWater(cell)) return Text::WaterStepSound;
+    const Structure* underfoot = runtime.getStructure(cell);
+    const bool isGrass = underfoot && isGrassKind(underfoot->kind) && underfoot->state == StructureState::Fresh;
+    return isGrass ? Text::GrassStepSound : Text::FootstepSound;
+}
+
+}  // namespace
+
+void ActorSprite::begin(ActionCode action, Cell toward) {
+    cancel();
+    performance_ = Performance{.action = action, .toward = toward};
+    currentAction = action;
+    isAnimating = true;
+    itemOperationDone_ = false;
+}
+
+void ActorSprite::cancel() {
+    performance_.reset();
+    ++performanceId_;
+    figure().stopActions(waitTag);
+}
+
+void ActorSprite::wait(float seconds, Step step) {
+    // A step may have got its own creature killed, and must not prolong the death with what it had planned.
+    if (!performance_ || isDown_) return;
+    ++performance_->waits;
+    figure().after(seconds, [this, step = std::move(step)] { endWait(step); }).tag = waitTag;
+}
+
+void ActorSprite::waitForAnimation(int cues, bool whole) {
+    ++performance_->waits;
+    performance_->cuesLeft = cues;
+    performance_->waitsForAnimation = true;
+    performance_->needsWholeAnimation = whole;
+
+    const bool isMissing = skeleton().currentAnimation().empty();
+    if (isMissing) figure().after(0, [this] { onSkeletonEnd(); }).tag = waitTag;
+}
+
+void ActorSprite::endWait(const Step& step) {
+    const unsigned id = performanceId_;
+    if (step) {
+        step();
+        showKnockBacks();
+    }
+    if (id == performanceId_ && --performance_->waits == 0) finish(performance_->action);
+}
+
+bool ActorSprite::isSkeletonTaken() const {
+    return isDown_ || (performance_ && performance_->action != ActionCode::Move);
+}
+
+void ActorSprite::onSkeletonEvent(const std::string& event) {
+    if (!performance_) return;
+
+    if (isCue(event)) {
+        if (performance_->cuesLeft > 0) takeCue();
+    } else if (event == "soundFX") {
+        playCueSound();
+    } else if (event == "event_approach") {
+        lunge(lungeShare, lungeSeconds);
+    } else if (event == "event_stand_back") {
+        figure().sway(engine::act::moveTo(standBackSeconds * timeScale_, {}));
+    } else if (event == "event_torch") {
+        attachTorch(actor_.isTorchEnabled());
+    } else if (event == "show_weapon") {
+        showWeapon();
+    } else if (event == "hide_weapon") {
+        unequipItem(true, true, false);
+    } else if (event == "show_pickax" && hero()) {
+        figure().emptyHands(true, true);
+        figure().holdInRightHand(Item::getImageFilenameByItemType(ItemType::Pickaxe));
+    }
+}
+
+void ActorSprite::onSkeletonEnd() {
+    const bool isLap = !skeleton().currentAnimation().empty();
+    if (isLap) return;
+
+    if (performance_ && performance_->waitsForAnimation) {
+        performance_->waitsForAnimation = false;
+        endWait([this] { makeUpMissedCues(); });
+    } else if (!isDown_ && !holdsPose_) {
+        playIdle();
+    }
+}
+
+void ActorSprite::takeCue() {
+    const bool isLast = --performance_->cuesLeft == 0;
+    if (isLast && !performance_->needsWholeAnimation) {
+        performance_->waitsForAnimation = false;
+    } else {
+        ++performance_->waits;
+    }
+    endWait([this] { carryOutCue(); });
+}
+
+void ActorSprite::makeUpMissedCues() {
+    if (performance_->cuesLeft > 0) engine::reportMissing("event of animation", playingAnimation_);
+    for (const unsigned id = performanceId_; id == performanceId_ && performance_->cuesLeft > 0;) {
+        --performance_->cuesLeft;
+        carryOutCue();
+    }
+}
+
+void ActorSprite::carryOutCue() {
+    using enum ActionCode;
+    switch (performance_->action) {
+        case Attack:
+            if (!usedItem) return landBlow();
+            return isCasting() ? releaseSpell() : shoot();
+        case DodgeCounter:
+        case ShieldCounter:
+        case ParryCounter: return landCounter();
+        case Throw: return lob();
+        case Eat: return eat();
+        case Pickup: actor_.onTurnPickup(actor_.cell, false); return;
+        case UseStructure: return actor_.onTurnActivateObject();
+        case Burn: return actor_.onTurnBurn();
+        default: return;
+    }
+}
+
+void ActorSprite::eat() {
+    if (!hero() || !usedItem) return;
+    digest(*hero(), *usedItem);
+
+    const ItemType potion = usedItem->getMagicType();
+    if (potion == ItemType::HealingPotion) addEffect(EffectFile::heal, creatureEffectScale, EffectAnchor::Ground);
+    if (potion == ItemType::StunPotion && !usedItem->isBlessed()) {
+        addEffect(EffectFile::stunLiquid, creatureEffectScale, EffectAnchor::Ground);
+    }
+}
+
+void ActorSprite::playCueSound() {
+    switch (performance_->action) {
+        case ActionCode::Move: return playSound(footstepSound(actor_.cell));
+        case ActionCode::UseStructure: return playSound(Text::WorkSound);
+        case ActionCode::Attack:
+            if (!usedItem) return playSound(actor_.attackHitQueue.head().swingSound);
+            if (usedItem->isArrow()) playSound(Text::BowShotSound);
+            return;
+        default: return;
+    }
+}
+
+}  // namespace vorthane
