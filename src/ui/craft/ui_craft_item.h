@@ -1,13 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ui/craft/workbench.h"
+#include "ui/menu/row_list.h"
 #include "ui/popup/popup_window.h"
-
-namespace vorthane::engine {
-class Button;
-}
 
 namespace vorthane {
 
@@ -25,7 +23,6 @@ public:
     static bool breakDown(Item& item);
 
     UICraftItem(CraftCategory category, Structure* structure, RecipeId recipe, bool higherRate);
-    ~UICraftItem() override;
 
     const Workbench& bench() const { return bench_; }
     void onItemSelected(Item& item);
@@ -41,7 +38,7 @@ private:
     void showSlot(int slot);
     void showPriceButtons();
     void loadItemList();
-    void loadItem(const Workbench::Offer& offer, float y);
+    void loadItem(const Workbench::Offer& offer);
     void setVisibleSelectedItemName(int slot, bool visible);
 
     void onItemTapped(Item& item);
@@ -53,9 +50,8 @@ private:
     Workbench bench_;
     Structure* structure_;
     engine::Node& layout_;
-    /// The two halves of a row of the list. Null when the player picks nothing.
-    std::unique_ptr<engine::Button> iconTemplate_;
-    std::unique_ptr<engine::Button> infoTemplate_;
+    /// Empty when the player picks nothing.
+    std::optional<RowList> offers_;
     /// Null where the layout has no such slot.
     std::array<engine::Button*, Workbench::slotCount> slotButtons_{};
     int craftMultiplier_ = 1;

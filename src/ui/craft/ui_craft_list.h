@@ -5,11 +5,8 @@
 #include <memory>
 
 #include "rules/tables/recipe_table.h"
+#include "ui/menu/row_list.h"
 #include "ui/popup/popup_window.h"
-
-namespace vorthane::engine {
-class Button;
-}
 
 namespace vorthane {
 
@@ -39,7 +36,6 @@ public:
     static CraftableRecipes countCraftable(bool startTutorial);
 
     explicit UICraftList(CraftListMode mode);
-    ~UICraftList() override;
 
     /// The row that the tutorial points at: the first that can be crafted, or levelled up. Null when there is none.
     engine::Button* getButton() const { return tutorialTarget_; }
@@ -65,7 +61,7 @@ private:
     CraftListMode mode_;
     RecipeKind currentTab_ = RecipeKind::Weapon;
     engine::Node& layout_;
-    std::unique_ptr<engine::Button> rowTemplate_;
+    RowList rows_;
     engine::Button* tutorialTarget_ = nullptr;
 };
 

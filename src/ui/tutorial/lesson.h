@@ -24,15 +24,15 @@ struct LessonChoice {
 /// One thing that the tutorial does: showing a text, pointing at a button.
 using Cue = std::function<void(UITutorial&)>;
 
-/// The script of a lesson. Each progress call runs the next entry.
+/// The script of a lesson: an opening, and then one entry for each progress call.
 struct Lesson {
     struct Entry {
         std::vector<Cue> cues{};
-        /// Whether a touch on the map that sets this entry off goes no further.
-        bool spendsTouch = false;
+        /// When given, the entry waits for the progress call that finds this true.
+        bool (*isDue)() = nullptr;
     };
 
-    std::vector<Cue> opening{};
+    Entry opening{};
     std::vector<Entry> entries{};
 };
 

@@ -32,13 +32,10 @@ public:
     /// Starts the first lesson that this moment calls for and the account has not had, unless one is running. `item` is
     /// what was picked up.
     void startTutorial(TutorialContext context, const Item* item = nullptr);
-    /// Moves the running lesson on by one entry, now or after a delay. Answers whether the touch that caused it is
-    /// spent.
-    bool progressTutorial(float delay = 0);
+    /// Moves the running lesson on by one entry, now or after a delay. It never reaches a lesson that opens later.
+    void progressTutorial(float delay = 0);
     /// Records a lesson or a milestone in the account, and ends whatever lesson is running.
     void setTutorialStep(TutorialStepBit step);
-    /// Ends the running lesson, if any, for good: something has got in its way.
-    void abandonLesson();
 
     /// `None` while no lesson runs.
     TutorialStepBit currentStep() const { return currentStep_; }
@@ -66,8 +63,13 @@ public:
     void removeCursor();
     /// Flashes a ring over a node. With `advance` the lesson moves on when it has faded.
     void setMarkerWithButton(const engine::Node* button, bool advance);
-    /// Makes `entry` the next to run.
-    void jumpTo(int entry) { progressCount_ = entry; }
+    /// Passes over all the entries but the last few.
+    void skipToLast(std::size_t count) { progressCount_ = lesson_.entries.size() - count; }
+    /// Lets a message box open without ending the lesson.
+    void expectMessageBox() { expectsMessageBox_ = true; }
+
+    /// Whether a tap on the widget would reach it.
+    static bool isPressable(const engine::Widget* button);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -78,16 +80,26 @@ public:
 
 private:
     void startTutorialType(const LessonChoice& choice);
+    void startTutorialTypeSub();
+    void play(const Lesson::Entry& entry);
+    void abandonLesson();
+    void clear();
+
     void showCursor(std::string_view layout, engine::Vec2 point);
     bool isWithinReach(engine::Vec2 point) const;
     void followTarget();
 
     TutorialCaption& caption_;
+    engine::Node& markers_;
 
     TutorialStepBit currentStep_ = TutorialStepBit::None;
     Lesson lesson_;
     /// The entry that runs next.
-    int progressCount_ = 0;
+    std::size_t progressCount_ = 0;
+    bool opened_ = false;
+    bool expectsMessageBox_ = false;
+    /// How long the lesson has kept the player out with nothing to point at.
+    float secondsStalled_ = 0;
 
     engine::Handle<engine::Node> cursor_;
     /// Half the size of the area round the finger in which touches count. Empty for the finger that asks for a gesture.

@@ -187,6 +187,10 @@ bool DungeonView::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
+void DungeonView::beginLookingAround(const engine::Touch& touch) {
+    gestures_->beganLooking(touch);
+}
+
 void DungeonView::onTouchMoved(const engine::Touch& touch) {
     gestures_->moved(touch);
 }

@@ -73,6 +73,8 @@ public:
     void zoomAbout(engine::Vec2 screenPoint, float scale);
     void centerOn(float x, float y, float seconds) override;
     void wag() override;
+    /// Takes a touch that may move the camera and nothing else. The rest of it goes to the usual handlers.
+    void beginLookingAround(const engine::Touch& touch);
     /// The screen point of the cell that the first lesson asks the hero to walk to.
     engine::Vec2 getTutorialMovePosition() const;
 

@@ -39,6 +39,12 @@ void MapGestures::began(const engine::Touch& touch) {
     }
 }
 
+void MapGestures::beganLooking(const engine::Touch& touch) {
+    began(touch);
+    mapHud_.closeListButton();
+    if (mode_ == TouchMode::TapPending) mode_ = TouchMode::PanPending;
+}
+
 void MapGestures::moved(const engine::Touch& touch) {
     fingers_[touch.id] = touch.location;
     if (fingers_.size() == 1) moveFinger(touch.location);
@@ -70,6 +76,8 @@ void MapGestures::moveFinger(Vec2 location) {
         view_.setPositionWithLimit(view_.position() + location - std::exchange(anchor_, location));
     } else if (mode_ == TouchMode::OverButtons) {
         mapHud_.updateListButton(location, true);
+    } else if (mode_ == TouchMode::PanPending && (location - anchor_).length() >= dragThreshold) {
+        takeCamera(TouchMode::Panning);
     } else if (mode_ == TouchMode::TapPending && (location - anchor_).length() >= dragThreshold) {
         if (mapHud_.updateListButton(location, false)) {
             mode_ = TouchMode::OverButtons;

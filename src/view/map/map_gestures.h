@@ -15,13 +15,15 @@ public:
     MapGestures(DungeonView& view, MapHud& mapHud) : view_(view), mapHud_(mapHud) {}
 
     void began(const engine::Touch& touch);
+    /// As `began`, for a finger that may drag and pinch but neither taps nor calls up the buttons of a long press.
+    void beganLooking(const engine::Touch& touch);
     void moved(const engine::Touch& touch);
     void ended(const engine::Touch& touch);
     /// Fingers that are still down do nothing more until they lift.
     void reset() { mode_ = TouchMode::Idle; }
 
 private:
-    enum class TouchMode { Idle, TapPending, Panning, Pinching, OverButtons };
+    enum class TouchMode { Idle, TapPending, PanPending, Panning, Pinching, OverButtons };
 
     struct Pinch {
         engine::Vec2 focus;
