@@ -31,7 +31,7 @@ constexpr std::array gearSlots{EquipmentSlot::OffHand, EquipmentSlot::MainHand, 
 constexpr int quiverNumber = 6;
 constexpr float quiverIconScale = 0.7F;
 
-constexpr float previewScale = 3;
+constexpr float previewScale = 2;
 /// How far below the middle of the stat panel the hero stands, as a share of the panel's height.
 constexpr float previewDrop = 0.3F;
 
@@ -98,7 +98,7 @@ engine::Button& UIInventory::bagTab(int bag) {
 }
 
 engine::Node& UIInventory::equipmentHolder(int number) {
-    return layout_.get(SPRINTF2("gear/equipButton%d", number));
+    return layout_.get(SPRINTF2("slots/equipButton%d", number));
 }
 
 void UIInventory::buildBagTabs() {
@@ -197,8 +197,7 @@ void UIInventory::toggleStat() {
 
 void UIInventory::showStatPanel() {
     layout_.get("spriteStatBackground").setVisible(detailShown_);
-    layout_.get("spriteBasicStat").setVisible(!detailShown_);
-    layout_.get("gear").setVisible(!detailShown_);
+    for (const char* name : {"spriteBasicStat", "slots", "plinth"}) layout_.get(name).setVisible(!detailShown_);
     preview_->setVisible(!detailShown_);
 
     engine::Button& toggle = findButton(layout_, "buttonStat");
