@@ -46,7 +46,7 @@ int secondsLeft(int slot) {
 void showBoxArt(engine::Node& node, ItemType type) {
     const std::string picture = Item::getIconFilenameByItemType(type);
     findImageViewAndSetImage(node, "Sprite_2", picture);
-    findImageViewAndSetImage(node, "Sprite_2_0", picture);
+    findImageViewAndSetImage(node, "gleam/Sprite_2_0", picture);
     findImageViewAndSetImage(node, "M_crystal_2_3", picture + "_2");
 }
 
@@ -120,7 +120,7 @@ void UIGetRune::updateBoxInfo() {
         Slot& slot = slots_[index];
 
         slot.button->setEnabled(!box.isEmpty());
-        for (const char* art : {"Sprite_2", "Sprite_2_0", "M_crystal_2_3"}) {
+        for (const char* art : {"Sprite_2", "gleam", "M_crystal_2_3"}) {
             slot.box->get(art).setVisible(!box.isEmpty());
         }
         if (box.isEmpty()) {

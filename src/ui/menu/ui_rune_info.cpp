@@ -16,6 +16,7 @@ namespace {
 
 /// Leaves the rune that is worn now in sight beside the one on offer.
 constexpr float choiceShift = 180;
+constexpr float pictureGap = 48;
 
 }  // namespace
 
@@ -33,8 +34,10 @@ UIRuneInfo::UIRuneInfo(RuneSlot slot, ItemType rune, RuneInfoMode mode)
     const bool isOwned = ProgressInfo::getInstance().isAvailableRune(rune);
     const bool showsNextLevel = inCollection && isOwned && hasCopiesForNextLevel(rune_);
 
-    findTextAndSetText(layout_, "runeLabel", rune_.name);
-    showCollectiblePicture(layout_.get("runeSprite"), rune, mode == RuneInfoMode::NotSelectable);
+    const engine::Label& name = findTextAndSetText(layout_, "runeLabel", rune_.name);
+    engine::Node& picture = layout_.get("runeSprite");
+    picture.setPosition(name.position().x - name.textSize().width / 2 - pictureGap, name.position().y);
+    showCollectiblePicture(picture, rune, mode == RuneInfoMode::NotSelectable);
     convert2RichTextAndSetText(layout_, "runeInfo",
                                Item::getDescriptionsByItemType(rune, paragraphGap, true, !showsNextLevel, !isOwned));
     bindButton(
