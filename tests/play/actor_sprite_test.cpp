@@ -1,0 +1,172 @@
+// That actions take effect once and end once, whatever gets in their way.
+
+#include "play/arena.h"
+#include "rules/item/bag.h"
+#include "rules/structure/structure.h"
+#include "state/progress_info.h"
+#include "support/enums.h"
+
+namespace vorthane {
+namespace {
+
+using ActorSpriteTest = Arena;
+
+TEST_F(ActorSpriteTest, AnActionOutlivesIdleRequestsFlinchesAndStrayReportsOfItsEnd) {
+    enter();
+    const Actor& dummy = addDummy(farCell);
+    hero().magic(TestFloor::give(ItemType::MagicMissileScroll), true, farCell);
+    runtime().progressAct();
+
+    for (const ActionCode request : {ActionCode::Idle, ActionCode::Hurt, ActionCode::Move, ActionCode::ParryCounter}) {
+        hero().animate(request, nextCell);
+        hero().sprite().onCompleteAnimation(ActionCode::Idle);
+        game.step();
+        EXPECT_EQ(hero().sprite().currentAction, ActionCode::Attack);
+    }
+    playTurn();
+    EXPECT_LT(dummy.stats.hp, toughHp);
+}
+
+TEST_F(ActorSpriteTest, AMissingAnimationIsReportedAndItsBlowStillLands) {
+    enter();
+    Actor& rat = addDummy(nextCell);
+    constexpr int crushingBlow = 14;
+    rat.attackHitQueue.head() = {.animationIndex = crushingBlow};
+    rat.hitCount = 1;
+    rat.stats.attackMin = rat.stats.attackMax = 100;
+    rat.sprite().targetSprite = &hero().sprite();
+    rat.animate(ActionCode::Attack, heroCell);
+
+    EXPECT_TRUE(game.runUntil([&] { return !rat.isAnimating(); }, 1));
+    EXPECT_LT(hero().stats.hp, toughHp);
+    EXPECT_THAT(game.problems.take(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(ActorSpriteTest, ALearnedSpellIsPaidForOnceHoweverManyMomentsItHas) {
+    for (const ItemType type : {ItemType::MagicMissileScroll, ItemType::RainOfLifeScroll, ItemType::EarthFuryScroll}) {
+        enter(HeroClassId::Mage);
+        addDummy(farCell);
+        hero().learnSub(Item::createItem(type), false);
+        Item& spell = *hero().spellBag->isInBag(type);
+        hero().updateEnergy(hero().getEnergyMax());
+        const int left = hero().energy - hero().getRequiredEnergyToSpell(spell.getMagicGroup(), type);
+
+        hero().magic(spell, false, farCell);
+        playTurn();
+        EXPECT_NEAR(hero().energy, left, 1) << toInt(type);
+    }
+}
+
+TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
+    enter();
+    addDummy(nextCell).stats.hp = 1;
+    runtime().letPlayerAttack(nextCell, SkillId::TripleSlash);
+    playTurn();
+    game.advance(1);
+    runtime().letPlayerSkip();
+    playTurn();
+
+    EXPECT_EQ(ProgressInfo::getInstance().monstersKilled, 1);
+    EXPECT_THAT(runtime().getActors(), testing::ElementsAre(&hero()));
+}
+
+TEST_F(ActorSpriteTest, AMissileWhoseVictimIsGoneHarmsNothing) {
+    enter();
+    Actor& dummy = addDummy(farCell);
+    hero().magic(TestFloor::give(ItemType::ChillTouchScroll), true, farCell);
+    runtime().progressAct();
+    game.advance(0.7F);
+
+    runtime().forgetActor(dummy);
+    dummy.setSprite(nullptr);
+    playTurn();
+}
+
+TEST_F(ActorSpriteTest, AScrollThrownIntoFireBurnsAndEndsTheThrow) {
+    enter();
+    TestFloor::addStructure(farCell, StructureKind::Grass);
+    runtime().setGas(40, 0, farCell, GasType::Fire);
+    hero().throwItem(TestFloor::give(ItemType::HealScroll), farCell);
+    playTurn();
+    EXPECT_EQ(runtime().getItemNum(farCell), 0);
+}
+
+TEST_F(ActorSpriteTest, AnOfferingGoesToTheStructureAlone) {
+    for (const ItemType type : {ItemType::ShortSword, ItemType::HealingPotion}) {
+        enter();
+        Structure& transmuter = TestFloor::addStructure(nextCell, StructureKind::Transmuter);
+        transmuter.state = StructureState::Waiting;
+        runtime().setPause(true);
+        hero().sprite().usedItem = ItemInUse(Item::createItem(type));
+        hero().sprite().targetCell = nextCell;
+        hero().animate(ActionCode::Throw, nextCell);
+        playTurn();
+
+        EXPECT_EQ(transmuter.state, StructureState::UsedUp);
+        EXPECT_EQ(runtime().getItemNum(nextCell), 0);
+        EXPECT_EQ(runtime().getItemNum(heroCell), 1);
+    }
+}
+
+TEST_F(ActorSpriteTest, EveryDefenceEnds) {
+    enter();
+    Actor& attacker = addDummy(nextCell);
+    for (const ItemType weapon : {ItemType::ShortSword, ItemType::Dagger, ItemType::Quarterstaff, ItemType::None}) {
+        if (const Item* held = hero().getMainHand()) hero().unequipItemSub(*held);
+        if (weapon != ItemType::None) wield(weapon);
+        for (int reaction = 0; reaction <= toInt(DefenceReaction::DodgeCounter); ++reaction) {
+            hero().defenceReaction = DefenceReaction{reaction};
+            attacker.sprite().setAttacked(hero().sprite(), 1, hero().getActionDuration(), HitKind::MainHand);
+            playTurn();
+        }
+    }
+}
+
+TEST_F(ActorSpriteTest, AWalkGoesThroughGrassWaterDoorsAndHerbs) {
+    enter(HeroClassId::Warrior, {"#########", "#@\"~~.+.#", "#########"});
+    const Structure& herb = TestFloor::addStructure({5, 1}, StructureKind::Heartleaf);
+    for (int x = 2; x <= 7; ++x) {
+        runtime().letPlayerMove({x, 1});
+        if (x == 6) {
+            runtime().letPlayerActivateObject({x, 1});
+            playTurn();
+            runtime().letPlayerMove({x, 1});
+        }
+        playTurn();
+        EXPECT_EQ(hero().cell, (Cell{x, 1}));
+        EXPECT_EQ(ActorSprite::of(hero())->figure().waterShadow().isVisible(), x == 3 || x == 4);
+    }
+    EXPECT_TRUE(herb.isRemoved());
+}
+
+TEST_F(ActorSpriteTest, TheFallenHeroRisesAndPlaysOn) {
+    enter();
+    addFoe(nextCell);
+    hero().updateHP(0);
+    runtime().progressAct();
+    game.waitFor<PopupWindow>();
+    EXPECT_EQ(hero().actionCode, ActionCode::FallenRising);
+
+    uiLayer().closePopup(false);
+    runtime().setPause(false);
+    toughen(hero());
+    hero().animate(ActionCode::Resurrection);
+    playTurn();
+    runtime().letPlayerMove({4, 5});
+    playTurn();
+    EXPECT_EQ(hero().cell, (Cell{4, 5}));
+}
+
+TEST_F(ActorSpriteTest, MarksFollowConditionsAndNeverDouble) {
+    enter();
+    Actor& dummy = addDummy(farCell);
+    const CreatureFigure& figure = ActorSprite::of(dummy)->figure();
+    dummy.addBuff(BuffType::Stun, 50);
+    dummy.sprite().setBuffEffect(true);
+    EXPECT_TRUE(figure.hasMark("effect_DebuffStun_head.csb"));
+    dummy.removeBuff(BuffType::Stun);
+    EXPECT_FALSE(figure.hasMark("effect_DebuffStun_head.csb"));
+}
+
+}  // namespace
+}  // namespace vorthane
