@@ -7,6 +7,7 @@
 #include "assets/layout_compiler.h"
 #include "assets/particle_compiler.h"
 #include "assets/skeleton/skeleton_compiler.h"
+#include "assets/sound/sound_compiler.h"
 #include "assets/text/text_catalogue.h"
 
 namespace vorthane::assets {
@@ -56,6 +57,7 @@ void compileContent(Build& build) {
     const std::set<std::string> pictures = compileArt(build);
     compileParticles(pictures, build);
     compileAllLayouts(build);
+    compileSounds(build);
     copyShaders(build);
 }
 
