@@ -12,6 +12,11 @@ class Timeline;
 
 namespace vorthane {
 
+struct StoryLine {
+    TextId text;
+    std::string_view label;
+};
+
 /// A screen that plays its layout's timeline once, to music, and far faster while a finger is held on it.
 class StoryScreen : public PopupWindow {
 public:
@@ -21,12 +26,7 @@ public:
     void afterCloseAnimation() override;
 
 protected:
-    struct Line {
-        TextId text;
-        std::string_view label;
-    };
-
-    StoryScreen(std::string_view layoutFile, std::span<const Line> lines, TextId music);
+    StoryScreen(std::string_view layoutFile, std::span<const StoryLine> lines, TextId music);
 
     /// The last frame has been reached.
     virtual void onAfterAnimation() = 0;

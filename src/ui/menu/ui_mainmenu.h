@@ -13,6 +13,10 @@ namespace vorthane {
 
 enum class MainMenuBadge;
 
+/// Opens the main menu's door. The data is the `HeroClassId` of a new run, or `HeroClassId::None` for the saved one.
+/// The sender hides itself and stays on the stack, to be closed with the menu.
+inline constexpr const char* openDungeonGateEvent = "__open_dungeon_gate__";
+
 /// The menu's buttons. The values are their tags.
 enum class MainMenuButton {
     Recipes = 0,
@@ -43,6 +47,8 @@ public:
     void showStartButton(bool shown);
     /// Leaves only the open door, which shuts when the menu appears and leads to the ending.
     void setEndingMenu();
+    /// Makes the menu tell, when it next appears, that the saved run could not be read.
+    void announceLostRun() { hasLostRun_ = true; }
 
     void appeared() override;
     void onSystemBackKey() override;
@@ -65,10 +71,10 @@ private:
     void onButton(MainMenuButton button);
     void onStart();
 
-    /// `HeroClassId::None` continues the saved run.
     void openDungeonDoor(HeroClassId heroClass);
     void newGame(HeroClassId heroClass);
     void continueGame();
+    void returnFromLostRun();
     void closeDungeonDoor();
     void startEnding();
     void moveDoor(std::string_view animation, std::function<void()> then);
@@ -79,6 +85,7 @@ private:
     engine::Node* background_ = nullptr;
     bool endingMode_ = false;
     bool inputLocked_ = false;
+    bool hasLostRun_ = false;
 };
 
 }  // namespace vorthane

@@ -16,6 +16,7 @@ public:
 
     UITitle();
 
+    void appeared() override;
     void update(float seconds) override;
     void onTouchEnded(const engine::Touch&) override;
     void onSystemBackKey() override;
