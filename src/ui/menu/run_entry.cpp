@@ -3,16 +3,10 @@
 #include "rules/hero/player.h"
 #include "state/game_data.h"
 #include "state/persistant_object_manager.h"
-#include "state/progress_info.h"
 #include "ui/hud/ui_layer.h"
 #include "view/map/dungeon_view.h"
 
 namespace vorthane {
-
-void createRun(HeroClassId heroClass) {
-    ProgressInfo::getInstance().resetOID();
-    GameData::newGameData(heroClass);
-}
 
 bool loadSavedRun() {
     if (GameData::loadGameData()) return true;
@@ -22,7 +16,7 @@ bool loadSavedRun() {
 }
 
 void enterRun(int screensToClose) {
-    dungeonView().initializeDungeonView(Player::getInstance()->groundLevel);
+    dungeonView().initializeDungeonView(Player::getInstance()->creatureLevel);
     uiLayer().closePopupFade(screensToClose);
     uiLayer().setSearchSurroundings();
     uiLayer().startTutorial(TutorialContext::Dungeon, nullptr);

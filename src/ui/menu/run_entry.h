@@ -2,12 +2,7 @@
 
 // The ways from a menu into the dungeon.
 
-#include "rules/hero/hero_class.h"
-
 namespace vorthane {
-
-/// Replaces the current mode's saved run by a new one.
-void createRun(HeroClassId heroClass);
 
 /// Loads the current mode's saved run. One that cannot be read is set aside, and the answer is false.
 [[nodiscard]] bool loadSavedRun();

@@ -36,10 +36,7 @@ UIEnding::UIEnding() : StoryScreen("ending.csb", endingTextTable, Text::EndingMu
 
 void UIEnding::onAfterAnimation() {
     uiLayer().getTutorial().setTutorialStep(TutorialStepBit::EndingSeen);
-
-    auto results = UIGameOver::create();
-    results->cleared = true;
-    uiLayer().closePopupAndOpenPopupFade(std::move(results));
+    uiLayer().closePopupAndOpenPopupFade(UIGameOver::create(/*cleared=*/true));
 }
 
 }  // namespace vorthane

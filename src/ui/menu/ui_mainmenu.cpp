@@ -106,10 +106,10 @@ Node& UIMainmenu::addSidePanel(std::string_view file, float side) {
 
 void UIMainmenu::fillLabels() {
     setCaption(left_, "Text_1", "Text_1_0", Text::MenuRecipes);
-    setCaption(left_, "Text_2", "Text_2_0", Text::MenuRunes);
+    setCaption(left_, "Text_2", "Text_2_0", Text::Runes);
     setCaption(centre_, "Text_1_1", "Text_1_0_0", Text::MenuMemoryBoxes);
-    setCaption(right_, "Text_7", "Text_7_0", Text::MenuAchievements);
-    setCaption(right_, "Text_9", "Text_9_0", Text::MenuStore);
+    setCaption(right_, "Text_7", "Text_7_0", Text::Achievements);
+    setCaption(right_, "Text_9", "Text_9_0", Text::Store);
     findButton(centre_, "Text_3").setTitle(getText(Text::MenuStart));
 }
 
@@ -173,7 +173,7 @@ void UIMainmenu::setPlayer() {
     hero.setSkin(getText(Text::HeroPlainSkin));
     for (const char* slot : {"weapon_L", "weapon_R", "shield", "knuckle_L", "knuckle_R"}) hero.clearAttachment(slot);
     hero.setAnimation(0, "ani_idle", true);
-    hero.update(director().random().uniform());
+    hero.update(director().random());
 
     background_->addChild(loadLayout("effect_Shadow_ground.csb"), ShadowZ).setPosition(heroPosition).setScale(shadowScale);
 }
@@ -233,13 +233,13 @@ void UIMainmenu::updateBadgeSub(MainMenuBadge badge, int count) {
 
 void UIMainmenu::onButton(MainMenuButton button) {
     switch (button) {
-        case MainMenuButton::Recipes: return uiLayer().openPopupFade(UICraftList::create(1));
+        case MainMenuButton::Recipes: return uiLayer().openPopupFade(UICraftList::create(CraftListMode::RecipeBook));
         case MainMenuButton::Runes: return uiLayer().openPopupFade(UIRuneList::create());
         case MainMenuButton::Start: return onStart();
         case MainMenuButton::MemoryBoxes: return uiLayer().openPopupFade(UIGetRune::create());
         case MainMenuButton::Achievements: return uiLayer().openPopupFade(UIAchievements::create());
         case MainMenuButton::Store: return uiLayer().openPopupFade(UIStorePopup::create());
-        case MainMenuButton::Options: return uiLayer().openPopup(UIOptionPopup::create(0));
+        case MainMenuButton::Options: return uiLayer().openPopup(UIOptionPopup::create(OptionMode::MainMenu));
         case MainMenuButton::Coupon: return UIMessageBox::open(MessageBoxKind::Coupon, Text::EnterCoupon);
         case MainMenuButton::PreviousMode:
         case MainMenuButton::NextMode:
@@ -281,7 +281,7 @@ void UIMainmenu::openDungeonDoor(HeroClassId heroClass) {
 }
 
 void UIMainmenu::newGame(HeroClassId heroClass) {
-    createRun(heroClass);
+    GameData::newGameData(heroClass);
     enterRun(screensBeforeRun);
     uiLayer().gameNet().prepareNewGame();
     uiLayer().sendPacket();

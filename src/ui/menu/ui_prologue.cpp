@@ -1,5 +1,6 @@
 #include "ui/menu/ui_prologue.h"
 
+#include "state/game_data.h"
 #include "text/sounds.h"
 #include "text/story.h"
 #include "ui/hud/ui_layer.h"
@@ -42,7 +43,7 @@ UIPrologue::UIPrologue() : StoryScreen("opening.csb", prologueTextTable, Text::P
 
 void UIPrologue::onAfterAnimation() {
     uiLayer().getTutorial().setTutorialStep(TutorialStepBit::PrologueSeen);
-    createRun(HeroClassId::Warrior);
+    GameData::newGameData(HeroClassId::Warrior);
     enterRun(1);
 }
 

@@ -63,7 +63,7 @@ public:
     }
 
     void showEmpty() {
-        label_.setText(getText(Text::EmptyRuneSlot));
+        label_.setText(getText(Text::NoRune));
         image_.setFrame("rune_empty.png").setScale(runeScale);
     }
 
