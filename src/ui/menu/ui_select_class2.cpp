@@ -11,6 +11,7 @@
 #include "state/progress_info.h"
 #include "state/text_format.h"
 #include "text/main_menu.h"
+#include "text/rune_screens.h"
 #include "text/sounds.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/menu/ui_mainmenu.h"
@@ -202,7 +203,7 @@ void UISelectClass2::setPanelBase(Node& panel, HeroClassId heroClass) {
         concealClass(panel, row);
     }
     findTextAndSetText(panel, "statTitleLabel", Text::ClassStatsTitle);
-    findTextAndSetText(panel, "runeType2Label", Text::AdventurerRunes);
+    findTextAndSetText(panel, "runeType2Label", Text::RuneTabAdvanced);
 
     const auto [costume, weapon] = row.previewItems;
     const Vec2 feet{panel.get("classLabel").position().x, panel.get("rune5Label").position().y};

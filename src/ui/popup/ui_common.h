@@ -24,6 +24,7 @@ namespace colors {
 inline constexpr engine::Color parchment{243, 232, 208};
 inline constexpr engine::Color gold{255, 217, 128};
 inline constexpr engine::Color red{255, 0, 0};
+inline constexpr engine::Color dimmed{91, 91, 91};
 inline constexpr engine::Color ink{23, 18, 26};
 }  // namespace colors
 

@@ -141,7 +141,11 @@ Palette readPalette(const fs::path& content) {
 ArtSources readArtSources(const fs::path& content) {
     const Declarations library = readLibrary(content);
     ArtSources sources;
-    for (const fs::path& file : findFiles(content, ".svg")) readArtFile(file, content, library, sources);
+    // The application's icon is plain SVG, for the desktop and not for the game.
+    const fs::path icon = content / "art/icon.svg";
+    for (const fs::path& file : findFiles(content, ".svg")) {
+        if (file != icon) readArtFile(file, content, library, sources);
+    }
     return sources;
 }
 
