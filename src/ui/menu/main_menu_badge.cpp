@@ -13,7 +13,7 @@ int countLevelUps(bool isRune, std::span<const int> copies) {
     int ready = 0;
     for (int index = 0; index < std::ssize(copies); ++index) {
         const int needed = ProgressInfo::getInstance().levelUpPrice({.index = index, .isRune = isRune}).copies;
-        if (needed > 0 && copies[toIndex(index)] >= needed) ++ready;
+        if (needed > 0 && copies[index] >= needed) ++ready;
     }
     return ready;
 }

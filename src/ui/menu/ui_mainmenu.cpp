@@ -9,6 +9,7 @@
 #include "state/progress_info.h"
 #include "state/text_format.h"
 #include "text/achievement_list.h"
+#include "text/craft.h"
 #include "text/main_menu.h"
 #include "text/rune_screens.h"
 #include "text/store.h"
@@ -108,7 +109,7 @@ Node& UIMainmenu::addSidePanel(std::string_view file, float side) {
 }
 
 void UIMainmenu::fillLabels() {
-    setCaption(left_, "Text_1", "Text_1_0", Text::MenuRecipes);
+    setCaption(left_, "Text_1", "Text_1_0", Text::RecipeBookTitle);
     setCaption(left_, "Text_2", "Text_2_0", Text::Runes);
     setCaption(centre_, "Text_1_1", "Text_1_0_0", Text::MenuMemoryBoxes);
     setCaption(right_, "Text_7", "Text_7_0", Text::Achievements);

@@ -111,7 +111,7 @@ private:
 
 RuneType shownRune(HeroClassId heroClass, int slot) {
     if (heroClass == HeroClassId::Hunter && !UISelectClass2::isUnlocked(heroClass)) return RuneType::None;
-    return ProgressInfo::getInstance().classRuneSlots[toIndex(heroClass)][toIndex(slot)];
+    return ProgressInfo::getInstance().classRuneSlots[toIndex(heroClass)][slot];
 }
 
 Button& runeButton(Node& panel, int slot) {
@@ -145,11 +145,11 @@ UISelectClass2* UISelectClass2::getInstance() {
 }
 
 HeroClassId UISelectClass2::getClassFromIndex(int page) {
-    return classPageOrder.at(toIndex(page)).heroClass;
+    return classPageOrder.at(page).heroClass;
 }
 
 std::string_view UISelectClass2::getClassIconFromIndex(int page) {
-    return classPageOrder.at(toIndex(page)).icon;
+    return classPageOrder.at(page).icon;
 }
 
 bool UISelectClass2::isUnlocked(HeroClassId heroClass) {
@@ -213,7 +213,7 @@ void UISelectClass2::setPanelBase(Node& panel, HeroClassId heroClass) {
 void UISelectClass2::setPanelInfo(Node& panel, HeroClassId heroClass) {
     for (int slot = 0; slot < ProgressInfo::runeSlotCount; ++slot) {
         const RuneType rune = shownRune(heroClass, slot);
-        const int unlockFloor = slotUnlockFloor[toIndex(slot)];
+        const int unlockFloor = slotUnlockFloor[slot];
         const bool isLocked = rune == RuneType::None && ProgressInfo::getInstance().bestNormalFloor() < unlockFloor;
 
         RuneSlotRow row(panel, slot);
