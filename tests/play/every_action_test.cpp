@@ -50,8 +50,7 @@ bool isScroll(const ItemRow& row) {
 TEST_F(EveryAction, SpellsEndAndUseUpTheirScroll) {
     const auto isSpell = [](const ItemRow& row) { return isScroll(row) || Item::isElderScrollByItemType(row.type); };
     forEachItem(isSpell, [this](ItemType type) {
-        addFoe(farCell);
-        read(TestFloor::give(type), farCell);
+        read(TestFloor::give(type), addFoe({7, 5}).cell);
         EXPECT_EQ(hero().haveItemNum(type), 0);
     });
 }
@@ -169,7 +168,46 @@ TEST_F(EveryAction, ClassSkillsStrike) {
     }
 }
 
-/// Long enough for every timed skill, with wounds that set off every other.
+TEST_F(EveryAction, MonsterSkillsAreCarriedOut) {
+    using Kind = ActorKind;
+    using enum SkillId;
+    constexpr std::pair<Kind, SkillId> users[] = {
+        {Kind::Shambler, Hex},
+        {Kind::BoneAbbot, Hex},
+        {Kind::DrainAdder, VenomBite},
+        {Kind::CaskWidow, FoulCloud},
+        {Kind::OldSump, Sweep},
+        {Kind::Warden, GroundSlam},
+        {Kind::Warden, Frenzy},
+        {Kind::Foreman, Fury},
+        {Kind::Foreman, Rage},
+        {Kind::RimeAssayer, CallShard},
+        {Kind::RimeAssayer, Vanish},
+        {Kind::Sexton, BellToll},
+        {Kind::QueensChampion, Flourish},
+        {Kind::LanternQueen, FireNova},
+        {Kind::LanternQueen, CallShades},
+        {Kind::AshVizier, CallEmbers},
+        {Kind::AshVizier, Blink},
+        {Kind::EmberKing, CallMites},
+        {Kind::EmberKing, Cataclysm},
+        {Kind::RimeShard, FrostBurst},
+        {Kind::Chamberlain, CallFootman},
+    };
+    for (const auto& [kind, skill] : users) {
+        SCOPED_TRACE(getText(skillRow(skill).name));
+        enter();
+        Actor& foe = addFoe(nextCell, kind);
+        foe.attack(heroCell);
+        foe.activeSkill = skill;
+        foe.actionPoints = foe.getRequiredActionPoint(ActionCode::Attack);
+        ASSERT_EQ(foe.act(ActResult::Acted), ActResult::Animated);
+        playTurn();
+        EXPECT_NE(foe.activeSkill, skill);
+    }
+}
+
+/// Their wounds deepen turn by turn, which takes the bosses through their phases.
 TEST_F(EveryAction, CreaturesFightAndDie) {
     constexpr int turns = 14;
     for (int index = toInt(ActorKind::CellarRat); index < actorKindCount && !HasFatalFailure(); ++index) {
