@@ -1,0 +1,220 @@
+#include "engine/widget/button.h"
+#include "platform/net/game_net.h"
+#include "play/game_driver.h"
+#include "state/progress_info.h"
+#include "text/tutorial.h"
+#include "ui/craft/ui_craft_item.h"
+#include "ui/menu/ui_get_crystal.h"
+#include "ui/menu/ui_mainmenu.h"
+#include "ui/popup/ui_message_box.h"
+#include "ui/tutorial/ui_tutorial.h"
+#include "view/map/dungeon_view.h"
+
+namespace vorthane {
+namespace {
+
+using Step = TutorialStepBit;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class TutorialScenario : public testing::Test {
+protected:
+    static UITutorial& tutorial() { return uiLayer().getTutorial(); }
+    static ProgressInfo& account() { return ProgressInfo::getInstance(); }
+    static Player& hero() { return TestFloor::hero(); }
+
+    /// Makes the account one that has had every lesson but these.
+    static void forget(Step steps) {
+        account().tutorialSteps = ~toInt(steps);
+        uiLayer().initTutorialButton();
+    }
+
+    void step() {
+        game.step();
+        const TextId message = tutorial().message();
+        if (message != TextId::None && (read.empty() || read.back() != message)) read.push_back(message);
+    }
+
+    void waitForFinger() {
+        for (int frame = 0; frame < patience && !tutorial().hasCursor(); ++frame) step();
+        if (!tutorial().hasCursor()) throw std::runtime_error("no finger came");
+    }
+
+    /// Reads, and taps wherever the finger points, until these lessons are over.
+    void follow(Step steps) {
+        for (int frame = 0; frame < patience && !account().testTutorialStep(steps); ++frame) {
+            step();
+            if (const auto finger = tutorial().cursorPosition()) game.tapPoint(*finger);
+        }
+        ASSERT_TRUE(account().testTutorialStep(steps));
+    }
+
+    /// Walks onto an item and sits through what that brings on.
+    std::vector<TextId> pickUp(ItemType type) {
+        read.clear();
+        const Cell next{hero().cell.x == 5 ? 6 : 5, 5};
+        TestFloor::addItem(next, type);
+        game.tapCell(next);
+        if (game.runUntil([] { return tutorial().isActive(); }, 4)) follow(tutorial().currentStep());
+        game.waitForTurn();
+        return read;
+    }
+
+    static constexpr int patience = 30 * 90;
+
+    GameDriver game;
+    std::vector<TextId> read;
+};
+
+TEST_F(TutorialScenario, TheFirstStepsFollowOneAnotherAndKeepOtherTouchesOut) {
+    forget(Step::Welcome | Step::Move | Step::PanAndZoom | Step::SkipAndSearch);
+    game.startRunOn();
+    const Cell start = hero().cell;
+    game.tapPoint(game.screenPointOf({6, 5}));
+    game.backKey();
+    waitForFinger();
+    EXPECT_EQ(read.size(), 8U);
+    EXPECT_EQ(read.back(), Text::LessonMove);
+
+    game.tapPoint(*tutorial().cursorPosition() + engine::Vec2{-150, 0});
+    game.advance(1);
+    EXPECT_EQ(hero().cell, start);
+    EXPECT_EQ(game.topWindow(), nullptr);
+    game.tapPoint(*tutorial().cursorPosition());
+    waitForFinger();
+    EXPECT_NE(hero().cell, start);
+
+    ASSERT_EQ(tutorial().currentStep(), Step::PanAndZoom);
+    const Cell stood = hero().cell;
+    const engine::Vec2 camera = dungeonView().position();
+    game.drag({400, 300}, {520, 300});
+    EXPECT_NE(dungeonView().position(), camera);
+    read.clear();
+    follow(Step::SkipAndSearch);
+    EXPECT_THAT(read, ElementsAre(Text::LessonPanAndZoom, Text::LessonSkip, Text::LessonSearch));
+    EXPECT_EQ(hero().cell, stood);
+    EXPECT_FALSE(tutorial().isActive());
+}
+
+TEST_F(TutorialScenario, EachKindOfItemIsExplainedOnceAndInOrder) {
+    forget(Step::Inventory | Step::Unidentified | Step::Potion | Step::Material);
+    game.startRunOn();
+    EXPECT_EQ(game.find("buttonInventory"), nullptr);
+
+    EXPECT_THAT(pickUp(ItemType::HealingPotion), ElementsAre(Text::LessonInventory));
+    EXPECT_NE(game.find("buttonInventory"), nullptr);
+    EXPECT_THAT(pickUp(ItemType::Cudgel), ElementsAre(Text::LessonUnidentified, Text::LessonIdentify));
+    EXPECT_THAT(pickUp(ItemType::HealingPotion), ElementsAre(Text::LessonPotion));
+    EXPECT_THAT(pickUp(ItemType::HealingPotion), ElementsAre());
+    EXPECT_THAT(pickUp(ItemType::Iron), ElementsAre(Text::LessonMaterial, Text::LessonCraftButton));
+    EXPECT_NE(game.find("buttonCraft"), nullptr);
+}
+
+TEST_F(TutorialScenario, TheSkillIsTaughtAfterTheBlowAndOnlyWhenItCanBeUsed) {
+    forget(Step::MeleeAttack | Step::Skill);
+    game.startRunOn();
+    account().monstersKilled = 1;
+    hero().energy = 0;
+    Actor& rat = TestFloor::addMonster({6, 5});
+    rat.stats.hp = rat.stats.hpMax = 1000;
+    game.tap("buttonSkip");
+    follow(Step::MeleeAttack);
+    game.waitForTurn();
+    game.tap("buttonSkip");
+    game.waitForTurn();
+    EXPECT_FALSE(tutorial().isActive());
+
+    hero().updateEnergy(hero().getEnergyMax());
+    game.tap("buttonSkip");
+    follow(Step::Skill);
+    EXPECT_THAT(read, ElementsAre(Text::LessonStrike, Text::LessonSkill, Text::LessonEnergy));
+    EXPECT_LT(hero().energy, hero().getEnergyMax());
+}
+
+TEST_F(TutorialScenario, AnEnemyOutOfReachBringsOutTheRangedButton) {
+    forget(Step::RangedAttack);
+    game.startRunOn(TestFloor::plainRoom(), HeroClassId::Hunter);
+    const int arrows = hero().haveItemNum(hero().getArrow()->type);
+    TestFloor::addMonster({8, 5});
+    game.tap("buttonSkip");
+    follow(Step::RangedAttack);
+    game.waitForTurn();
+    EXPECT_EQ(hero().haveItemNum(hero().getArrow()->type), arrows - 1);
+}
+
+TEST_F(TutorialScenario, TheCraftLessonLeadsToTheWorkbench) {
+    forget(Step::Craft);
+    game.startRunOn();
+    const RecipeInfo info = Item::getRecipeItemInfo(RecipeId::PlainWeapon);
+    TestFloor::give(info.materialA);
+    TestFloor::give(info.materialB);
+    follow(Step::Craft);
+    EXPECT_EQ(game.waitFor<UICraftItem>().bench().recipe(), RecipeId::PlainWeapon);
+}
+
+TEST_F(TutorialScenario, AMessageBoxOrAMissingTargetEndsTheLesson) {
+    game.startRunOn();
+    forget(Step::Move | Step::RuneCollection);
+    tutorial().startTutorial(TutorialContext::Dungeon);
+    waitForFinger();
+    UIMessageBox::open(MessageBoxKind::Notice, "Trouble");
+    game.tap(*game.waitFor<UIMessageBox>().getButton());
+    game.settle();
+    EXPECT_EQ(game.topWindow(), nullptr);
+    EXPECT_TRUE(account().testTutorialStep(Step::Move));
+
+    // There is no main menu to point at.
+    tutorial().startTutorial(TutorialContext::MainMenu);
+    follow(Step::RuneCollection);
+    EXPECT_FALSE(tutorial().isActive());
+    EXPECT_FALSE(tutorial().hasCursor());
+}
+
+constexpr Step menuLessons = Step::MemoryBox | Step::RuneCollection | Step::RecipeBook | Step::ClassChoice;
+
+class MenuTutorialScenario : public TutorialScenario {
+protected:
+    /// A lesson that ends on a screen leaves the player to go back to the menu for the next.
+    void followMenuLessons() {
+        for (const Step lesson : {Step::MemoryBox, Step::RuneCollection, Step::RecipeBook, Step::ClassChoice}) {
+            game.waitUntil(
+                "the next lesson",
+                [this] {
+                    if (!tutorial().isActive() && !uiLayer().isBlocked() && !game.topWindow<UIMainmenu>())
+                        game.backKey();
+                    return tutorial().isActive();
+                },
+                60);
+            ASSERT_EQ(tutorial().currentStep(), lesson);
+            follow(lesson);
+        }
+        game.waitForTurn();
+    }
+};
+
+TEST_F(MenuTutorialScenario, AnEmptyHandedAccountIsStillLedToItsNextRun) {
+    forget(menuLessons);
+    uiLayer().closePopupAndOpenPopupFade(UIMainmenu::create());
+    game.settle();
+    followMenuLessons();
+    EXPECT_THAT(read, IsSupersetOf({Text::LessonRunesClosing, Text::LessonRecipesClosing, Text::LessonEnter}));
+    EXPECT_THAT(read, testing::Not(testing::Contains(Text::LessonBoxWaits)));
+}
+
+TEST_F(MenuTutorialScenario, TheFirstBoxIsOpenedAndWhatItHeldIsLevelledUpAndWorn) {
+    forget(menuLessons);
+    uiLayer().gameNet().prepareNewBox(3, NewBoxKind::NormalDeath);
+    uiLayer().sendPacket();
+    game.waitFor<UIGetCrystal>();
+    uiLayer().closePopupAndOpenPopupFade(UIMainmenu::create());
+    game.settle();
+    followMenuLessons();
+
+    EXPECT_THAT(read, IsSupersetOf({Text::LessonHurryBox, Text::LessonPickRune, Text::LessonRunesClosing,
+                                    Text::LessonPickRecipe, Text::LessonRecipesClosing, Text::LessonEnter}));
+    EXPECT_GT(account().getAdvRuneNum(), 0);
+    EXPECT_GE(std::ranges::max(account().recipeLevel), 0);
+}
+
+}  // namespace
+}  // namespace vorthane
