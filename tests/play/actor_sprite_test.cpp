@@ -157,6 +157,20 @@ TEST_F(ActorSpriteTest, TheFallenHeroRisesAndPlaysOn) {
     EXPECT_EQ(hero().cell, (Cell{4, 5}));
 }
 
+TEST_F(ActorSpriteTest, TheMirrorImageTakesOverInTheMiddleOfABlow) {
+    enter();
+    Actor& foe = addFoe(nextCell);
+    foe.stats.attackMin = foe.stats.attackMax = foe.stats.accuracy = 100;
+    for (int turn = 0; turn < 10 && runtime().cloneCount == 0; ++turn) {
+        hero().mirrorImageRate = 1;
+        runtime().letPlayerSkip();
+        playTurn();
+    }
+    EXPECT_NE(hero().cell, heroCell);
+    runtime().letPlayerMove({2, 2});
+    playTurn();
+}
+
 TEST_F(ActorSpriteTest, MarksFollowConditionsAndNeverDouble) {
     enter();
     Actor& dummy = addDummy(farCell);

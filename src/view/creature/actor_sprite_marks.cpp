@@ -113,7 +113,9 @@ void ActorSprite::setIncHP(int amount) {
 }
 
 void ActorSprite::setRaidMark() {
-    figure().floatText(std::string(getText(Text::AmbushMark)), numberSize, gainColor);
+    // Every blow of an ambush asks for it, all in the same instant.
+    const std::string word(getText(Text::AmbushMark));
+    if (!figure().showsText(word)) figure().floatText(word, numberSize, gainColor);
 }
 
 void ActorSprite::setAwareMark() {

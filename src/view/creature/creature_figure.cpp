@@ -204,9 +204,9 @@ void CreatureFigure::fadeTo(float seconds, std::uint8_t opacity) {
 }
 
 Node& CreatureFigure::addText(std::string text, float size, engine::Color color) {
-    auto& label = texts_.add<engine::Label>(std::move(text), size);
+    auto& label = texts_.add<engine::Label>(text, size);
     label.setOutline(2);
-    return label.setColor(color).setPosition(textStart);
+    return label.setName(std::move(text)).setColor(color).setPosition(textStart);
 }
 
 void CreatureFigure::floatText(std::string text, float size, engine::Color color) {

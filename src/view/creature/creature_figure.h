@@ -67,6 +67,7 @@ public:
     /// A number or a word that rises, near the head, and fades.
     void floatText(std::string text, float size, engine::Color color);
     void floatDodgeText(std::string text, float timeScale);
+    bool showsText(std::string_view text) const { return texts_.find(text) != nullptr; }
     void removeFloatingTexts();
     void addEffect(std::string_view file, float scale, EffectAnchor anchor, float lifetime);
     /// A mark stays until it is removed, and is never there twice.
