@@ -34,7 +34,7 @@ protected:
         throw std::runtime_error("no such item");
     }
 
-    static const std::vector<Item*>& pileAtFeet() { return runtime().getCell(hero().cell)->items; }
+    static const std::vector<ItemPtr>& pileAtFeet() { return runtime().getCell(hero().cell)->pile; }
 
     UICraftItem& openRecipe(RecipeId recipe) {
         if (!game.topWindow()) game.tap("buttonCraft");

@@ -203,7 +203,7 @@ TEST_F(MenuTutorialScenario, AnEmptyHandedAccountIsStillLedToItsNextRun) {
 
 TEST_F(MenuTutorialScenario, TheFirstBoxIsOpenedAndWhatItHeldIsLevelledUpAndWorn) {
     forget(menuLessons);
-    uiLayer().gameNet().prepareNewBox(3, NewBoxKind::NormalDeath);
+    uiLayer().gameNet().prepareNewBox(3, NewBoxKind::NormalEndOfRun);
     uiLayer().sendPacket();
     game.waitFor<UIGetCrystal>();
     uiLayer().closePopupAndOpenPopupFade(UIMainmenu::create());
