@@ -44,7 +44,7 @@ public:
 
     // The heads-up display
 
-    /// The named button of any of the heads-up layouts, or null.
+    /// One of the ten heads-up buttons, or null.
     engine::Button* getButtonByName(std::string_view name) const;
     /// Shows exactly the buttons that the tutorial has introduced.
     void initTutorialButton();
