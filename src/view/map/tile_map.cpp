@@ -25,6 +25,8 @@ constexpr Vec2 bottomCentre{0.5F, 0};
 constexpr float waterFrameSeconds = 0.2F;
 /// Water lies under the ground and the banks of all the cells around it.
 constexpr float waterZOffset = 5 * tileHalfHeight - waterDepth;
+/// Keeps the lit floor under a wall from showing as a hairline along the foot of an unlit face.
+constexpr float underWallTuck = 4;
 constexpr int selectionZOrder = 10001;
 constexpr engine::Color selectionColor{255, 0, 0};
 constexpr std::uint8_t selectionOpacity = 91;
@@ -102,6 +104,7 @@ Sprite* TileMap::addGround(const GameRuntime& runtime, Cell cell) {
     } else {
         const TileType look = tile == TileType::Wall ? getNeighborGround(runtime, cell) : tile;
         ground.setFrame(getDungeonGroundTile(theme_, look)).setZOrder(flatZOrder(position.y));
+        if (tile == TileType::Wall) position.y += underWallTuck;
     }
     ground.setAnchor(bottomCentre).setPosition(position).setColor(engine::black);
     return &ground;

@@ -1,0 +1,129 @@
+// The real game at its busiest: a fully explored floor, twenty creatures, the hero on the move.
+// Budgets: update and batching 3 ms at the 99th percentile, in 60 draw calls; 30 frames a second in software within
+// 250 MiB, with no growth from floor to floor; headless, 100 times real time.
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "bot/headless_game.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+#include "rules/creature/actor_kind.h"
+#include "rules/hero/player.h"
+#include "runtime/game_runtime.h"
+#include "support/cell_range.h"
+#include "support/random.h"
+#include "view/map/dungeon_view.h"
+
+namespace vorthane {
+namespace {
+
+using engine::director;
+
+constexpr int crowd = 20;
+constexpr int busyFloorIndex = 2;
+constexpr int framesMeasured = 3000;
+
+double residentMebibytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+class BusyFloor {
+public:
+    explicit BusyFloor(bool rendered = false) : game({.rendered = rendered}) {
+        game.launch();
+        game.startRun(HeroClassId::Warrior, busyFloorIndex);
+        GameRuntime& runtime = GameRuntime::getInstance();
+        for (const Cell cell : gridCells) runtime.setTileVisit(cell, true);
+        destinations_ = runtime.collectReachable(Player::getInstance()->cell);
+        while (std::ssize(runtime.getActors()) <= crowd) runtime.addRandomMonster(anywhere(), ActorKind::None);
+        runtime.redrawFieldOfView();
+    }
+
+    /// Keeps the hero alive and walking.
+    void steer() {
+        Player& hero = *Player::getInstance();
+        hero.stats.hp = hero.stats.hpMax;
+        if (uiLayer().popupCount() > 0) game.backKey();
+        if (game.canCommandHero()) GameRuntime::getInstance().onTapEvent(anywhere());
+    }
+
+    HeadlessGame game;
+
+private:
+    Cell anywhere() { return destinations_[dice_.next() % destinations_.size()]; }
+
+    RandomSource dice_{1};
+    std::vector<Cell> destinations_;
+};
+
+void dungeonFrame(benchmark::State& state) {
+    BusyFloor floor;
+    engine::DrawList list;
+    std::vector<double> milliseconds;
+    std::size_t drawCalls = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        floor.steer();
+        const auto start = std::chrono::steady_clock::now();
+        floor.game.step();
+        director().draw(list);
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        drawCalls = std::max(drawCalls, list.batches().size());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["most_draw_calls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(dungeonFrame)->Unit(benchmark::kMillisecond)->Iterations(framesMeasured);
+
+void dungeonHeadless(benchmark::State& state) {
+    BusyFloor floor;
+    for ([[maybe_unused]] auto frame : state) {
+        floor.steer();
+        floor.game.step();
+    }
+    state.counters["times_real_time"] = {director().frameInterval, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(dungeonHeadless)->Unit(benchmark::kMillisecond)->Iterations(framesMeasured);
+
+/// Reading each picture back costs more than showing it would.
+void dungeonRendered(benchmark::State& state) {
+    BusyFloor floor(true);
+    for ([[maybe_unused]] auto frame : state) {
+        floor.steer();
+        floor.game.step();
+        benchmark::DoNotOptimize(director().capture());
+    }
+    state.counters["frames"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    state.counters["resident_MiB"] = residentMebibytes();
+}
+BENCHMARK(dungeonRendered)->Unit(benchmark::kMillisecond)->Iterations(framesMeasured / 10)->UseRealTime();
+
+/// To and fro between two floors, so that no new picture is needed and whatever is gained has leaked.
+void floorChange(benchmark::State& state) {
+    HeadlessGame game;
+    game.launch();
+    game.startRun();
+    const auto changeFloor = [&game] {
+        GameRuntime::getInstance().floorIndex == 0 ? dungeonView().moveGroundLevelDown(false)
+                                                   : dungeonView().moveGroundLevelUp();
+        game.waitForTurn();
+    };
+    constexpr int warmUps = 4;
+    for (int i = 0; i < warmUps; ++i) changeFloor();
+
+    const double before = residentMebibytes();
+    for ([[maybe_unused]] auto change : state) changeFloor();
+    state.counters["grown_MiB"] = residentMebibytes() - before;
+}
+BENCHMARK(floorChange)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace
+}  // namespace vorthane
