@@ -7,6 +7,7 @@
 #include "state/progress_info.h"
 #include "state/text_format.h"
 #include "support/settings.h"
+#include "text/message_boxes.h"
 #include "text/options.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/popup/ui_common.h"
@@ -110,7 +111,7 @@ void UIOptionPopup::raiseBrightness() {
 void UIOptionPopup::saveAndExit() {
     PersistantObjectManager::getInstance().saveAllModifiedObjects();
     onSystemBackKey();
-    UIMessageBox::open(MessageBoxKind::LeaveRun, TextId{2029});
+    UIMessageBox::open(MessageBoxKind::LeaveRun, Text::AskLeaveRun);
 }
 
 }  // namespace vorthane

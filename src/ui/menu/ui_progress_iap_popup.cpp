@@ -3,6 +3,7 @@
 #include "platform/host/host_events.h"
 #include "platform/host/in_app_purchase.h"
 #include "platform/net/game_net.h"
+#include "text/server_notices.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/menu/ui_store_popup.h"
 #include "ui/popup/ui_common.h"
@@ -16,7 +17,7 @@ constexpr float sendDelay = 0.2F;
 
 void closeAsFailed() {
     uiLayer().closePopup(false);
-    UIMessageBox::open(MessageBoxKind::Notice, TextId{2224});
+    UIMessageBox::open(MessageBoxKind::Notice, Text::NoticeReceiptRefused);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "state/server_time.h"
 #include "text/memory_boxes.h"
 #include "text/rune_screens.h"
+#include "text/server_notices.h"
 #include "text/store.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/menu/account_widgets.h"
@@ -35,7 +36,7 @@ int secondsToFreeReward() {
 
 void offerMedalBox() {
     if (ProgressInfo::getInstance().medals < medalBoxPrice) {
-        return UIMessageBox::open(MessageBoxKind::Notice, TextId{2225});
+        return UIMessageBox::open(MessageBoxKind::Notice, Text::NoticeTooFewMedals);
     }
     UIMessageBox::open(MessageBoxKind::BuyMedalBox, Text::MedalBoxQuestion);
 }
