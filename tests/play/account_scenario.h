@@ -49,10 +49,15 @@ protected:
         ask();
     }
 
-    /// As a run that ends on the first floor does.
-    void earnBox() {
+    /// The server grants one last box for each run that it has been told of.
+    void announceRun() {
         uiLayer().gameNet().prepareNewGame();
         ask();
+    }
+
+    /// As a run that ends on the first floor does.
+    void earnBox() {
+        announceRun();
         uiLayer().gameNet().prepareNewBox(0, NewBoxKind::NormalEndOfRun);
         ask();
         game.waitFor<UIGetCrystal>();

@@ -51,6 +51,7 @@ TEST_F(RunResults, ADeathShowsWhatWasUnlockedEarnsABoxAndAsksForAReviewOnce) {
     answerBox("buttonNo");
     game.waitFor<UIMainmenu>();
 
+    announceRun();
     game.startRun();
     endRun();
     EXPECT_THAT(turnPages(), testing::IsEmpty());
