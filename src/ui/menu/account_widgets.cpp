@@ -16,7 +16,7 @@ namespace {
 
 constexpr float gradeFrameScale = 1.2F;
 /// The width of the square that an item's icon is drawn for.
-constexpr float itemIconSize = 128;
+constexpr float itemIconSize = 88;
 
 void addFittedSprite(engine::Node& holder, std::string_view image, float scale, bool greyed) {
     auto& sprite = holder.add<engine::Sprite>(std::string(image) + ".png");

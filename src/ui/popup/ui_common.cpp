@@ -28,6 +28,21 @@ std::string frameOf(std::string_view image) {
     return std::string(image) + ".png";
 }
 
+/// The deep blues and violets of rare things vanish on the dark panels, so they are shown paler.
+std::vector<engine::TextRun> legibleRuns(std::string_view text, const engine::TextRun& style) {
+    constexpr int faint = 110;
+    constexpr int strong = 200;
+    constexpr float paling = 0.45F;
+
+    std::vector<engine::TextRun> runs = parseRichText(text, style);
+    for (engine::TextRun& run : runs) {
+        const engine::Color color = run.color.rgb();
+        if (color.b < strong || color.r > faint || color.g > faint) continue;
+        run.color = engine::Rgba::of(engine::mix(color, engine::white, paling), run.color.a);
+    }
+    return runs;
+}
+
 /// A rich text that remembers the style of the label whose place it took.
 class ConvertedLabel : public RichText {
 public:
@@ -43,7 +58,7 @@ public:
         engine::TextFormat fitting = format();
         fitting.shrinks = shrinkToFit;
         setRuns({}).setFormat(fitting);
-        setRuns(parseRichText(text, style_));
+        setRuns(legibleRuns(text, style_));
     }
 
 private:
@@ -119,7 +134,7 @@ Label& findTextAndSetText(Node& node, std::string_view name, const Wording& text
 void setRichText(RichText& richText, const Wording& text, engine::Color color, float fontSize) {
     const engine::TextRun style{
         .fontSize = fontSize, .color = engine::Rgba::of(color), .font = getText(Text::FontFile)};
-    richText.setRuns(parseRichText(text.text, style));
+    richText.setRuns(legibleRuns(text.text, style));
 }
 
 std::unique_ptr<RichText> createRichText(const Wording& text, engine::Size size) {
