@@ -43,8 +43,6 @@ TEST_F(InventoryScenario, OnlyAChangeOfEquipmentCostsATurn) {
 }
 
 TEST_F(InventoryScenario, TabsStackWithoutGapsAndABagOpensItsOwn) {
-    ItemPtr sack = Item::createItem(ItemType::MaterialSack);
-    hero().onTurnPickupSub(sack);
     const Item& iron = give(ItemType::Iron, 3);
 
     openInventory();
@@ -87,6 +85,7 @@ TEST_F(InventoryScenario, ItemsOfferWhatCanBeDoneWithThem) {
         {ItemType::HealElderScroll, {Drop, Throw, Use, Learn}},
         {ItemType::Backpack, {OpenBag}},
     };
+    GameData::setIdentified(ItemType::HealElderScroll, true, false);
     for (const auto& [type, actions] : cases) {
         EXPECT_THAT(actionsFor(*Item::createItem(type)), ElementsAreArray(actions)) << toInt(type);
     }
@@ -100,6 +99,7 @@ TEST_F(InventoryScenario, EveryItemHasADetailWhoseButtonsFit) {
     for (const ItemRow& row : itemRows()) {
         if (row.category == ItemCategory::None) continue;
         const ItemPtr item = Item::createItem(row.type);
+        item->setIdentified(true, false);
         EXPECT_LE(actionsFor(*item).size(), roomForButtons) << toInt(row.type);
         UIItemDetail::create(*item, false, ItemDetailLayout::Automatic);
     }
@@ -139,7 +139,7 @@ TEST_F(InventoryScenario, UsingAnItemUpReturnsToPlay) {
     const std::pair<ItemType, const char*> cases[]{
         {ItemType::MeatPie, "buttonEat"},    {ItemType::Torch, "buttonOperate"},
         {ItemType::HealScroll, "buttonUse"}, {ItemType::HealElderScroll, "buttonLearn"},
-        {ItemType::Iron, "buttonDrop"},      {ItemType::HeartleafSeed, "buttonPlant"},
+        {ItemType::Cudgel, "buttonDrop"},    {ItemType::HeartleafSeed, "buttonPlant"},
     };
     for (const auto& [type, button] : cases) {
         SCOPED_TRACE(button);
@@ -155,18 +155,18 @@ TEST_F(InventoryScenario, UsingAnItemUpReturnsToPlay) {
 }
 
 TEST_F(InventoryScenario, AThrowCanBeCalledOffOrAimed) {
-    Item& iron = give(ItemType::Iron);
-    act(iron, "buttonThrow");
+    Item& cudgel = give(ItemType::Cudgel);
+    act(cudgel, "buttonThrow");
     game.waitFor<UISelectLocation>();
     game.backKey();
     EXPECT_EQ(runtime().selectMode, SelectMode::Play);
     EXPECT_TRUE(uiLayer().buttonsEnabled());
     game.advance(1);
 
-    act(iron, "buttonThrow");
+    act(cudgel, "buttonThrow");
     game.waitFor<UISelectLocation>();
     game.tapCell({7, 5});
-    EXPECT_TRUE(game.runUntil([] { return runtime().getTopItemType({7, 5}) == ItemType::Iron; }));
+    EXPECT_TRUE(game.runUntil([] { return runtime().getTopItemType({7, 5}) == ItemType::Cudgel; }));
     expectPlayGoesOn();
 }
 

@@ -1,4 +1,5 @@
 #include "play/dungeon_scenario.h"
+#include "rules/tables/item_table.h"
 #include "rules/tables/structure_table.h"
 #include "ui/dungeon/ui_select_item.h"
 #include "ui/popup/ui_message_box.h"
@@ -113,6 +114,21 @@ TEST_F(ItemPickerScenario, AToolIsSpentOnlyWhenAnItemIsChosen) {
     EXPECT_EQ(sword.upgradeLevel, 1);
     backOut();
     expectPlayGoesOn();
+}
+
+TEST_F(ItemPickerScenario, AnArtifactIsFusedIntoAnotherWeapon) {
+    const auto isArtifactSword = [](const ItemRow& row) {
+        return row.artifact && row.itemClass == ItemClassCode::Sword;
+    };
+    const ItemType type = std::ranges::find_if(itemRows(), isArtifactSword)->type;
+    Item& artifact = give(type);
+    artifact.upgradeLevel = 2;
+    act(artifact, "FileNode_1");
+    game.tap(*game.waitFor<UIMessageBox>().getButton());
+    pick(*hero().getMainHand());
+    game.waitFor<UIInventory>();
+    EXPECT_EQ(carried(type), 0);
+    EXPECT_GT(hero().getMainHand()->upgradeLevel, 0);
 }
 
 TEST_F(ItemPickerScenario, TheAnvilCanBeLeftAndUsedLater) {

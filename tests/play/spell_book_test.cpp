@@ -66,8 +66,8 @@ TEST_F(SpellBookScenario, ALearnedSpellIsRegisteredAndAimed) {
     game.tapCell(rat.cell);
     game.advance(1);
     EXPECT_FALSE(bar);
-    EXPECT_LT(hero().energy, energy);
     game.waitForTurn();
+    EXPECT_LT(hero().energy, energy);
 }
 
 TEST_F(SpellBookScenario, SeveralStacksOfAScrollAskWhichToRead) {

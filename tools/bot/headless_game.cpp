@@ -174,7 +174,8 @@ bool HeadlessGame::canCommandHero() const {
     const GameRuntime* runtime = GameRuntime::findInstance();
     const Player* hero = Player::getInstance();
     if (!runtime || !hero || !runtime->turnLoopEnabled || runtime->paused || dungeonView().isLoading()) return false;
-    if (uiLayer().isBlocked() || uiLayer().popupCount() > 0 || stage().isTimerExist()) return false;
+    if (uiLayer().isBlocked() || uiLayer().popupCount() > 0 || uiLayer().isClosingPopup() || stage().isTimerExist())
+        return false;
     return hero->isNewCommandAcceptable() && std::ranges::none_of(runtime->getActors(), &Actor::isAnimating);
 }
 

@@ -89,12 +89,13 @@ void UIItemDetail::onSystemBackKey() {
 }
 
 void UIItemDetail::showItem() {
-    std::string description = item_.getDescriptions(false, markup::gap);
-    if (kind_ == ItemDetailLayout::Sell) description = withPrice(description, item_.getSellPrice());
-    if (kind_ == ItemDetailLayout::Buy) description = withPrice(description, shop::askingPrice(hero(), item_));
-    ItemCard(layout_).showItem(item_, description);
+    const std::string description = item_.getDescriptions(false, markup::gap);
+    if (!isTrading()) return ItemCard(layout_).showItem(item_, description);
 
-    if (!isTrading()) return;
+    const int price = kind_ == ItemDetailLayout::Sell ? item_.getSellPrice() : shop::askingPrice(hero(), item_);
+    ItemCard(layout_).showItem(item_, withPrice(description, price));
+    // The end of a long description is out of sight.
+    findTextAndSetText(layout_, "labelPrice", SPRINTF2(Text::PriceTag, price));
     engine::Node& purse = layout_.get("purse").setVisible(true);
     findTextAndSetText(purse, "Text_1", std::to_string(hero().haveItemNum(ItemType::Gold)));
 }

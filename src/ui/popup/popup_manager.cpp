@@ -75,7 +75,11 @@ void PopupManager::closePopup(bool animate) {
     if (!animate) return doAfterClosePopup(window);
 
     shieldFromTouches(window);
-    window.closeAnimation([this, &window] { doAfterClosePopup(window); });
+    ++closingCount_;
+    window.closeAnimation([this, &window] {
+        --closingCount_;
+        doAfterClosePopup(window);
+    });
 }
 
 void PopupManager::refresh(int code) {

@@ -26,6 +26,8 @@ public:
     virtual void closePopup(bool animate = true);
 
     int popupCount() const { return static_cast<int>(stack_.size()); }
+    /// Whether a window that is off the stack is still on its way out, and taking the touches.
+    bool isClosingPopup() const { return closingCount_ > 0; }
     /// Null when no window is open.
     PopupWindow* topPopup() const { return stack_.empty() ? nullptr : stack_.back().window; }
     /// The uppermost open window of a class, or null.
@@ -63,6 +65,7 @@ private:
     static inline PopupManager* shared_ = nullptr;
 
     std::vector<Entry> stack_;
+    int closingCount_ = 0;
 };
 
 }  // namespace vorthane
