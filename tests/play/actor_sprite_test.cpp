@@ -157,10 +157,9 @@ TEST_F(ActorSpriteTest, TheFallenHeroRisesAndPlaysOn) {
     EXPECT_EQ(hero().cell, (Cell{4, 5}));
 }
 
-TEST_F(ActorSpriteTest, TheMirrorImageTakesOverInTheMiddleOfABlow) {
+TEST_F(ActorSpriteTest, TheMirrorImageTakesOverInTheMiddleOfAnAttack) {
     enter();
-    Actor& foe = addFoe(nextCell);
-    foe.stats.attackMin = foe.stats.attackMax = foe.stats.accuracy = 100;
+    addFoe(nextCell, ActorKind::CourtConjurer);
     for (int turn = 0; turn < 10 && runtime().cloneCount == 0; ++turn) {
         hero().mirrorImageRate = 1;
         runtime().letPlayerSkip();

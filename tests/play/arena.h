@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "play/game_driver.h"
@@ -7,6 +9,7 @@
 #include "rules/item/item.h"
 #include "rules/tables/actor_kind_table.h"
 #include "runtime/game_runtime.h"
+#include "support/enums.h"
 #include "view/creature/actor_sprite.h"
 #include "view/map/dungeon_view.h"
 
@@ -33,6 +36,7 @@ protected:
 
     static Actor& addFoe(Cell cell, ActorKind kind = ActorKind::CellarRat) {
         Actor& foe = TestFloor::addMonster(cell, kind);
+        if (foe.kindRow().carriedSpell != ItemType::None) foe.createDropItem();
         toughen(foe);
         runtime().redrawFieldOfView();
         return foe;
@@ -56,11 +60,24 @@ protected:
     void playTurn() {
         runtime().progressAct();
         const auto isOver = [this] {
+            // The hero's greatest hit points are worked out afresh every turn.
+            if (hero().stats.hp > 0) toughen(hero());
             if (game.topWindow()) game.backKey();
             return game.canCommandHero();
         };
-        ASSERT_TRUE(game.runUntil(isOver)) << "the turn never ended";
+        ASSERT_TRUE(game.runUntil(isOver)) << "the turn never ended:\n" << describeTurn();
         expectAllAtRest();
+    }
+
+    std::string describeTurn() const {
+        std::ostringstream text;
+        text << "paused " << runtime().paused << ", hero's command " << hero().commandAcceptable << '\n';
+        for (const Actor* actor : runtime().getActors()) {
+            text << actor->kindRow().skeleton << ": hp " << actor->stats.hp << ", points " << actor->actionPoints
+                 << ", plan " << toInt(actor->actionCode) << ", state " << toInt(actor->actionState) << ", showing "
+                 << toInt(actor->sprite().currentAction) << ", busy " << actor->isAnimating() << '\n';
+        }
+        return text.str() + game.visibleText();
     }
 
     void expectAllAtRest() {

@@ -222,7 +222,6 @@ TEST_F(EveryAction, CreaturesFightAndDie) {
         };
 
         for (int turn = 1; turn <= turns && !HasFatalFailure(); ++turn) {
-            toughen(hero());
             if (Actor* living = find()) living->updateHP(toughHp * (turns - turn) / turns);
             runtime().letPlayerSkip();
             playTurn();
