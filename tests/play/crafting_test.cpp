@@ -142,6 +142,7 @@ TEST_F(CraftingScenario, ArrowsComeInThreesAndWhatTheBagsRefuseFallsToTheFloor) 
     EXPECT_EQ(carried(ItemType::WoodenArrow), 0);
     EXPECT_EQ(pileAtFeet().size(), 3U);
 
+    hero().removeFromBag(ItemMatch{.type = ItemType::Cudgel});
     openRecipe(RecipeId::WoodenArrows);
     craft();
     EXPECT_EQ(carried(ItemType::WoodenArrow), 3);

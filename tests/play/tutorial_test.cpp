@@ -135,9 +135,11 @@ TEST_F(TutorialScenario, AnEnemyOutOfReachBringsOutTheRangedButton) {
     forget(Step::RangedAttack);
     game.startRunOn(TestFloor::plainRoom(), HeroClassId::Hunter);
     const int arrows = hero().haveItemNum(hero().getArrow()->type);
-    TestFloor::addMonster({8, 5});
+    const Actor& rat = TestFloor::addMonster({8, 5});
     game.tap("buttonSkip");
     follow(Step::RangedAttack);
+    game.settle();
+    game.tapCell(rat.cell);
     game.waitForTurn();
     EXPECT_EQ(hero().haveItemNum(hero().getArrow()->type), arrows - 1);
 }
@@ -203,11 +205,15 @@ TEST_F(MenuTutorialScenario, AnEmptyHandedAccountIsStillLedToItsNextRun) {
 
 TEST_F(MenuTutorialScenario, TheFirstBoxIsOpenedAndWhatItHeldIsLevelledUpAndWorn) {
     forget(menuLessons);
-    uiLayer().gameNet().prepareNewBox(3, NewBoxKind::NormalEndOfRun);
+    uiLayer().gameNet().prepareNewBox(0, NewBoxKind::NormalEndOfRun);
     uiLayer().sendPacket();
     game.waitFor<UIGetCrystal>();
     uiLayer().closePopupAndOpenPopupFade(UIMainmenu::create());
-    game.settle();
+    for (waitForFinger(); tutorial().message() != Text::LessonHurryBox; waitForFinger()) {
+        game.tapPoint(*tutorial().cursorPosition());
+    }
+    // With ten minutes left, a new account can pay for the rest and for all that the box holds.
+    game.skipClock(account().getTimerValue(0) - 600);
     followMenuLessons();
 
     EXPECT_THAT(read, IsSupersetOf({Text::LessonHurryBox, Text::LessonPickRune, Text::LessonRunesClosing,
