@@ -95,7 +95,7 @@ TEST_F(FloorChangeTest, AnIdleRunIsSavedWithinFiveSeconds) {
     game.startRunOn(landing);
     game.tapCell({3, 1});
     game.waitForTurn();
-    const auto runFile = [] { return readFile(settings().savePath("gamedata2.dat")); };
+    const auto runFile = [] { return readFile(settings().savePath("gamedata5.dat")); };
     const auto before = runFile();
     game.advance(4);
     EXPECT_EQ(runFile(), before);
