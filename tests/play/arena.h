@@ -36,7 +36,8 @@ protected:
 
     static Actor& addFoe(Cell cell, ActorKind kind = ActorKind::CellarRat) {
         Actor& foe = TestFloor::addMonster(cell, kind);
-        if (foe.kindRow().carriedSpell != ItemType::None) foe.createDropItem();
+        // Its loot includes the spell or the weapon that it fights with.
+        if (kind != ActorKind::CellarRat) foe.createDropItem();
         toughen(foe);
         runtime().redrawFieldOfView();
         return foe;
