@@ -31,7 +31,7 @@ constexpr std::array gearSlots{EquipmentSlot::OffHand, EquipmentSlot::MainHand, 
 constexpr int quiverNumber = 6;
 constexpr float quiverIconScale = 0.7F;
 
-constexpr float previewScale = 1.8F;
+constexpr float previewScale = 1.6F;
 /// How far below the middle of the stat panel the hero stands, as a share of the panel's height.
 constexpr float previewDrop = 0.3F;
 

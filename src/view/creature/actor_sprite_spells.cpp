@@ -166,11 +166,13 @@ void ActorSprite::landSpell(bool isLast) {
 }
 
 bool ActorSprite::payForSpell() {
-    if (!actor_.isToBeRemovedMagic(*usedItem) && !actor_.checkMagicEnergy(*usedItem, false)) {
+    const bool isLearned = !actor_.isToBeRemovedMagic(*usedItem);
+    if (isLearned && !actor_.checkMagicEnergy(*usedItem, false)) {
         if (hero()) hud().log(Text::LogNoEnergyToCast, -1, -1, usedItem.get());
         return false;
     }
-    if (usedItem->isElderScroll() && hero()) gainEnergy(*hero(), elderEnergyShare);
+    // A learned spell has its elder scroll's type, but only the reading of one gives energy.
+    if (!isLearned && usedItem->isElderScroll() && hero()) gainEnergy(*hero(), elderEnergyShare);
     return true;
 }
 
