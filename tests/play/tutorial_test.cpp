@@ -4,6 +4,7 @@
 #include "state/progress_info.h"
 #include "text/tutorial.h"
 #include "ui/craft/ui_craft_item.h"
+#include "ui/craft/ui_craft_list.h"
 #include "ui/menu/ui_get_crystal.h"
 #include "ui/menu/ui_mainmenu.h"
 #include "ui/popup/ui_message_box.h"
@@ -31,6 +32,7 @@ protected:
 
     void step() {
         game.step();
+        if (everyFrame) everyFrame();
         const TextId message = tutorial().message();
         if (message != TextId::None && (read.empty() || read.back() != message)) read.push_back(message);
     }
@@ -64,6 +66,7 @@ protected:
 
     GameDriver game;
     std::vector<TextId> read;
+    std::function<void()> everyFrame;
 };
 
 TEST_F(TutorialScenario, TheFirstStepsFollowOneAnotherAndKeepOtherTouchesOut) {
@@ -214,12 +217,19 @@ TEST_F(MenuTutorialScenario, TheFirstBoxIsOpenedAndWhatItHeldIsLevelledUpAndWorn
     }
     // With ten minutes left, a new account can pay for the rest and for all that the box holds.
     game.skipClock(account().getTimerValue(0) - 600);
+    // The box's second recipe is on another tab. Turning to it makes the lesson buy a second level.
+    everyFrame = [] {
+        UICraftList* book = UICraftList::getInstance();
+        if (book && book->currentTab() != RecipeKind::Armor && std::ranges::count(account().recipeLevel, 0) == 1) {
+            book->onTabChanged(RecipeKind::Armor);
+        }
+    };
     followMenuLessons();
 
     EXPECT_THAT(read, IsSupersetOf({Text::LessonHurryBox, Text::LessonPickRune, Text::LessonRunesClosing,
                                     Text::LessonPickRecipe, Text::LessonRecipesClosing, Text::LessonEnter}));
     EXPECT_GT(account().getAdvRuneNum(), 0);
-    EXPECT_GE(std::ranges::max(account().recipeLevel), 0);
+    EXPECT_EQ(std::ranges::count(account().recipeLevel, 0), 2);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ constexpr float heightAlone = 0.7F;
 constexpr float heightUnderItem = 0.65F;
 constexpr float itemLift = 80;
 
+constexpr float bandHalfHeight = 38;
+/// Leaves room for the hand, which hangs below what it points at.
+constexpr float dropBelowTarget = 100;
+
 }  // namespace
 
 TutorialCaption::TutorialCaption() : label_(addChild(makeLabel({}, fontSize), 1)) {
@@ -52,6 +56,11 @@ void TutorialCaption::fadeAway(std::function<void()> then) {
         hide();
         then();
     });
+}
+
+void TutorialCaption::keepClearOf(const engine::Rect& bounds) {
+    const bool covers = std::abs(position().y - bounds.centre().y) < bounds.height / 2 + bandHalfHeight * scale().y;
+    if (covers) setPosition(position().x, bounds.y - dropBelowTarget * scale().y);
 }
 
 void TutorialCaption::hide() {

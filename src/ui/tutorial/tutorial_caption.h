@@ -23,6 +23,8 @@ public:
     void showFor(float seconds, TextId text, ItemType icon, std::function<void()> then);
     void fadeAway(std::function<void()> then);
     void hide();
+    /// Moves down out of the way if it lies over this part of the screen.
+    void keepClearOf(const engine::Rect& bounds);
 
     /// `None` while hidden.
     TextId text() const { return text_; }

@@ -179,6 +179,7 @@ void UITutorial::followTarget() {
     scrollIntoView(*target);
     const engine::Rect bounds = screenBounds(*target);
     cursor_->setPosition(bounds.centre());
+    caption_.keepClearOf(bounds);
     reach_ = {bounds.width / 2 - reachInset, bounds.height / 2 - reachInset};
 }
 
