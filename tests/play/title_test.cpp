@@ -68,10 +68,10 @@ TEST(Title, IgnoresTapsUntilItsPromptShows) {
     GameDriver game;
     game.tapPoint(anywhere);
     EXPECT_FALSE(uiLayer().isBlocked());
-    EXPECT_EQ(game.find("Text_1"), nullptr);
+    EXPECT_THAT(game.visibleText(), testing::Not(HasSubstr("to begin")));
 
     passTitle(game);
-    EXPECT_NE(game.find("Text_1"), nullptr);
+    EXPECT_THAT(game.visibleText(), HasSubstr("to begin"));
     game.waitFor<UIMainmenu>();
 }
 

@@ -22,6 +22,8 @@ using engine::Sprite;
 
 constexpr float outlineWidth = 2;
 constexpr float gradeScale = 0.6F;
+/// The skeleton is drawn at twice its size on the map, which would burst the class cards.
+constexpr float previewFigureScale = 0.6F;
 constexpr float previewShadowScale = 1.5F;
 
 std::string frameOf(std::string_view image) {
@@ -281,7 +283,7 @@ engine::Timeline& initActionTimeline(Node& node, std::string_view file, bool pla
 KTRSpineAnimation& setJobClassActor(ItemType costume, ItemType weapon, engine::Vec2 position, Node& parent, float scale,
                                     bool silhouette) {
     KTRSpineAnimation& hero =
-        parent.addChild(KTRSpineAnimation::createWithFile("player.json", "actor.atlas", scale), 2);
+        parent.addChild(KTRSpineAnimation::createWithFile("player.json", "actor.atlas", scale * previewFigureScale), 2);
     hero.setPosition(position).setScaleX(-1);
     hero.setSkin(getText(itemRow(costume).image));
     armHero(hero, weapon);
