@@ -8,6 +8,7 @@
 #include "ui/craft/ui_craft_item_popup.h"
 #include "ui/craft/ui_craft_list.h"
 #include "ui/craft/ui_recipe_info.h"
+#include "ui/dungeon/ui_camp.h"
 #include "ui/popup/ui_message_box.h"
 
 namespace vorthane {
@@ -216,6 +217,24 @@ TEST_F(CraftingScenario, APotionIsBrewedOntoTheFloorAndPlayGoesOn) {
     EXPECT_EQ(carried(ItemType::SpringSalt), 1);
     EXPECT_EQ(carried(ItemType::EmptyBottle), 0);
     EXPECT_EQ(account().potionsMade, 1);
+    expectPlayGoesOn();
+}
+
+TEST_F(CraftingScenario, MeatIsCookedAtTheCampAndPlayGoesOn) {
+    Item& herb = give(ItemType::Heartleaf);
+    Item& reagent = give(ItemType::Quicksilver);
+    give(ItemType::RawMeat);
+    TestFloor::addStructure(beside, StructureKind::Camp).state = StructureState::Switched;
+    game.tapCell(beside);
+    game.waitFor<UICamp>();
+    game.tap("button3");
+    game.waitFor<UICraftItem>();
+    tapItem(reagent);
+    tapItem(herb);
+    craft();
+
+    EXPECT_EQ(pileAtFeet().size(), 1U);
+    EXPECT_EQ(carried(ItemType::RawMeat), 0);
     expectPlayGoesOn();
 }
 

@@ -5,6 +5,7 @@
 #include "text/tutorial.h"
 #include "ui/craft/ui_craft_item.h"
 #include "ui/craft/ui_craft_list.h"
+#include "ui/dungeon/ui_select_spell.h"
 #include "ui/menu/ui_get_crystal.h"
 #include "ui/menu/ui_mainmenu.h"
 #include "ui/popup/ui_message_box.h"
@@ -145,6 +146,20 @@ TEST_F(TutorialScenario, AnEnemyOutOfReachBringsOutTheRangedButton) {
     game.tapCell(rat.cell);
     game.waitForTurn();
     EXPECT_EQ(hero().haveItemNum(hero().getArrow()->type), arrows - 1);
+}
+
+TEST_F(TutorialScenario, HungerAndTheFirstSpellAreExplained) {
+    forget(Step::Hunger | Step::Magic);
+    game.startRunOn();
+    hero().hunger = Player::needWarning;
+    game.tap("buttonSkip");
+    follow(Step::Hunger);
+
+    EXPECT_EQ(game.find("buttonMagic"), nullptr);
+    tutorial().startTutorial(TutorialContext::SpellLearned);
+    follow(Step::Magic);
+    EXPECT_THAT(read, ElementsAre(Text::LessonHungry, Text::LessonStarving, Text::LessonEat, Text::LessonMagic));
+    game.waitFor<UISelectSpell>();
 }
 
 TEST_F(TutorialScenario, TheCraftLessonLeadsToTheWorkbench) {
