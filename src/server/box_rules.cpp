@@ -9,8 +9,8 @@ namespace {
 using BoxGrades = std::array<ItemType, 3>;
 
 constexpr BoxGrades normalBoxes{ItemType::MemoryDust, ItemType::MemoryShard, ItemType::MemoryCrystal};
-constexpr BoxGrades hardEndOfRunBoxes{ItemType::RuneDust, ItemType::RuneFragment, ItemType::RuneShard};
-constexpr BoxGrades hardBossBoxes{ItemType::RecipeDust, ItemType::RecipeFragment, ItemType::RecipeShard};
+constexpr BoxGrades hardEndOfRunBoxes{ItemType::HardRunDust, ItemType::HardRunFragment, ItemType::HardRunShard};
+constexpr BoxGrades hardBossBoxes{ItemType::HardBossDust, ItemType::HardBossFragment, ItemType::HardBossShard};
 
 bool isBossKind(NewBoxKind kind) {
     return isOneOf(kind, NewBoxKind::NormalBoss, NewBoxKind::HardBoss);

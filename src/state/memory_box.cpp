@@ -151,18 +151,18 @@ BoxYield memoryBoxYield(ItemType type, int floor) {
     const int depth = floor + 1;
     switch (type) {
         case ItemType::MemoryDust:
-        case ItemType::RuneDust: return {.draws = depth / 20 + 2, .medalBase = 2, .medalSpread = depth / 6 + 3};
+        case ItemType::HardRunDust: return {.draws = depth / 20 + 2, .medalBase = 2, .medalSpread = depth / 6 + 3};
         case ItemType::MemoryShard: return {.draws = depth / 6 + 6, .medalBase = 8, .medalSpread = depth / 3 + 10};
         case ItemType::MemoryCrystal:
             return {.draws = depth / 2 + 18, .medalBase = 40, .medalSpread = depth + 20, .extraRunes = {1}, .ankhs = 1};
-        case ItemType::RuneFragment:
+        case ItemType::HardRunFragment:
             return {.draws = depth / 6 + 6, .medalBase = 7, .medalSpread = depth / 3 + 8, .extraRunes = {1}};
-        case ItemType::RuneShard:
+        case ItemType::HardRunShard:
             return {.draws = depth / 2 + 18, .medalBase = 25, .medalSpread = depth + 20, .extraRunes = {1, 1}};
-        case ItemType::RecipeDust: return {.draws = depth / 12 + 3, .medalBase = 4, .medalSpread = depth / 4 + 4};
-        case ItemType::RecipeFragment:
+        case ItemType::HardBossDust: return {.draws = depth / 12 + 3, .medalBase = 4, .medalSpread = depth / 4 + 4};
+        case ItemType::HardBossFragment:
             return {.draws = depth / 4 + 9, .medalBase = 15, .medalSpread = depth / 2 + 10, .extraRunes = {2}};
-        case ItemType::RecipeShard:
+        case ItemType::HardBossShard:
             return {.draws = depth + 27, .medalBase = 50, .medalSpread = 2 * depth + 20, .extraRunes = {0, 1, 1}};
         default: return {};
     }

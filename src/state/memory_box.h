@@ -9,9 +9,9 @@
 namespace vorthane {
 
 /// Every kind of memory box, in the order in which their waits are saved and sent.
-inline constexpr std::array memoryBoxTypes{ItemType::MemoryDust, ItemType::MemoryShard,    ItemType::MemoryCrystal,
-                                           ItemType::RuneDust,   ItemType::RuneFragment,   ItemType::RuneShard,
-                                           ItemType::RecipeDust, ItemType::RecipeFragment, ItemType::RecipeShard};
+inline constexpr std::array memoryBoxTypes{ItemType::MemoryDust,   ItemType::MemoryShard,      ItemType::MemoryCrystal,
+                                           ItemType::HardRunDust,  ItemType::HardRunFragment,  ItemType::HardRunShard,
+                                           ItemType::HardBossDust, ItemType::HardBossFragment, ItemType::HardBossShard};
 
 /// Boxes are numbered by their slot; the two that need no slot come after.
 inline constexpr int boxSlotCount = 6;

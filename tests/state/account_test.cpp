@@ -185,7 +185,7 @@ TEST_F(Account, TheFirstBoxIsAlwaysTheSame) {
 }
 
 TEST_F(Account, ABoxGivesOnlyUnlockedThingsAndNoMoreThanItsDraws) {
-    putBox(ItemType::RecipeShard, 29);
+    putBox(ItemType::HardBossShard, 29);
     account().maxGroundLevel[0] = 10;
     account().unlockByBestFloor();
     int most = 0;

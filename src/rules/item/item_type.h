@@ -515,13 +515,13 @@ enum class ItemType : std::int32_t {
     StarIronArrow = 445,
     StarIronArrowRecipe = 446,
 
-    // Memory boxes that hold runes only, then recipes only; and the price of a resurrection.
-    RuneDust = 447,
-    RuneFragment = 448,
-    RuneShard = 449,
-    RecipeDust = 450,
-    RecipeFragment = 451,
-    RecipeShard = 452,
+    // Hard mode's memory boxes, for the end of a run and then for a boss; and the price of a resurrection.
+    HardRunDust = 447,
+    HardRunFragment = 448,
+    HardRunShard = 449,
+    HardBossDust = 450,
+    HardBossFragment = 451,
+    HardBossShard = 452,
     Ankh = 453,
 
     // The last spell.
