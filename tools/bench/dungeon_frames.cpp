@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "rules/creature/actor_kind.h"
 #include "rules/hero/player.h"
+#include "runtime/display/actor_view.h"
 #include "runtime/game_runtime.h"
 #include "support/cell_range.h"
 #include "support/random.h"
@@ -46,20 +47,33 @@ public:
         runtime.redrawFieldOfView();
     }
 
-    /// Keeps the hero alive and walking.
+    /// Keeps the hero alive and walking, by sending away whoever comes close enough to bar the way.
     void steer() {
         Player& hero = *Player::getInstance();
         hero.stats.hp = hero.stats.hpMax;
         if (uiLayer().popupCount() > 0) game.backKey();
-        if (game.canCommandHero()) GameRuntime::getInstance().onTapEvent(anywhere());
+        if (std::exchange(heroCell_, hero.cell) != hero.cell) ++steps;
+        if (!game.canCommandHero()) return;
+
+        GameRuntime& runtime = GameRuntime::getInstance();
+        for (const Cell cell : cellsAround(hero.cell, 1)) {
+            Actor* blocker = runtime.getActor(cell);
+            const Cell elsewhere = anywhere();
+            if (!blocker || blocker == &hero || !runtime.isVacant(elsewhere)) continue;
+            runtime.moveActor(*blocker, elsewhere, false);
+            blocker->sprite().resetPosition();
+        }
+        runtime.onTapEvent(anywhere());
     }
 
     HeadlessGame game;
+    int steps = 0;
 
 private:
     Cell anywhere() { return destinations_[dice_.next() % destinations_.size()]; }
 
     RandomSource dice_{1};
+    Cell heroCell_;
     std::vector<Cell> destinations_;
 };
 
@@ -79,6 +93,7 @@ void dungeonFrame(benchmark::State& state) {
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["hero_steps"] = floor.steps;
     state.counters["most_draw_calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(dungeonFrame)->Unit(benchmark::kMillisecond)->Iterations(framesMeasured);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "engine/render/shader.h"
 #include "engine/scene/assets.h"
@@ -127,6 +128,13 @@ bool canMipmap(const Bitmap& bitmap) {
            extensions.find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
+/// Decoding a sheet takes several times its size for a moment, which the allocator would otherwise hold on to.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 int toPixels(float points, const DrawList& list) {
     return static_cast<int>(std::lround(points * list.pixelsPerPoint()));
 }
@@ -230,7 +238,9 @@ void GlRenderer::bindTexture(const Texture& texture) {
     if (isNew) uploaded = {.source = texture.weak_from_this(), .name = makeTexture()};
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     if (isNew || uploaded.revision != texture.revision()) upload(texture);
+    if (isNew) returnFreedMemory();
     uploaded.revision = texture.revision();
+    uploaded.lastDrawn = frame_;
 }
 
 void GlRenderer::upload(const Texture& texture) const {
@@ -250,9 +260,21 @@ void GlRenderer::upload(const Texture& texture) const {
 }
 
 void GlRenderer::deleteUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) {
-        if (!entry.second.source.expired()) return false;
-        glDeleteTextures(1, &entry.second.name);
+    // Above the budget, pictures that have long been off the screen go too; they are read again when next drawn.
+    constexpr std::size_t pixelBudget = 20'000'000;
+    constexpr unsigned idleFrames = 300;
+    std::size_t pixels = 0;
+    for (const auto& [address, uploaded] : textures_) {
+        if (const auto source = uploaded.source.lock())
+            pixels += static_cast<std::size_t>(source->width() * source->height());
+    }
+
+    ++frame_;
+    std::erase_if(textures_, [&](const auto& entry) {
+        const UploadedTexture& uploaded = entry.second;
+        const bool isSpare = pixels > pixelBudget && frame_ - uploaded.lastDrawn > idleFrames;
+        if (!uploaded.source.expired() && !isSpare) return false;
+        glDeleteTextures(1, &uploaded.name);
         return true;
     });
 }

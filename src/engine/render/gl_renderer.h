@@ -26,6 +26,7 @@ private:
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
         unsigned revision = 0;
+        unsigned lastDrawn = 0;
     };
 
     void uploadQuads(const std::vector<Quad>& quads);
@@ -40,6 +41,7 @@ private:
     std::shared_ptr<const Texture> whiteTexture_;
     std::map<const Texture*, UploadedTexture> textures_;
     std::map<std::string, unsigned> programs_;
+    unsigned frame_ = 0;
     unsigned plainProgram_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;

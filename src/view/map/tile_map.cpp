@@ -27,6 +27,8 @@ constexpr float waterFrameSeconds = 0.2F;
 constexpr float waterZOffset = 5 * tileHalfHeight - waterDepth;
 /// Keeps the lit floor under a wall from showing as a hairline along the foot of an unlit face.
 constexpr float underWallTuck = 4;
+/// Nothing sunken ever covers ground, so all of it can be drawn first, in one call instead of one for each row.
+constexpr int sunkenZShift = -10000;
 constexpr int selectionZOrder = 10001;
 constexpr engine::Color selectionColor{255, 0, 0};
 constexpr std::uint8_t selectionOpacity = 91;
@@ -99,7 +101,7 @@ Sprite* TileMap::addGround(const GameRuntime& runtime, Cell cell) {
     Vec2 position = convertToViewPosition(cell);
     if (isWaterTile(tile)) {
         position.y -= waterDepth;
-        ground.setFrame(getWaterTileName(0)).setZOrder(flatZOrder(position.y + waterZOffset));
+        ground.setFrame(getWaterTileName(0)).setZOrder(sunkenZShift + flatZOrder(position.y + waterZOffset));
         water_.push_back(&ground);
     } else {
         const TileType look = tile == TileType::Wall ? getNeighborGround(runtime, cell) : tile;
@@ -116,7 +118,8 @@ Sprite* TileMap::addHalf(Cell cell, WallPiece piece, WallSide side) {
 
     if (isOneOf(piece, WallPiece::Cliff, WallPiece::WaterEdge)) {
         const Vec2 topCorner = convertToViewPosition(cell + backLeft + backRight);
-        Sprite& edge = map_.addChild(std::make_unique<Sprite>(picture), flatZOrder(topCorner.y + 2 * tileHalfHeight));
+        Sprite& edge = map_.addChild(std::make_unique<Sprite>(picture),
+                                     sunkenZShift + flatZOrder(topCorner.y + 2 * tileHalfHeight));
         edge.setAnchor(side == WallSide::Left ? 1 : 0, 1).setPosition(topCorner).setColor(engine::black);
         return &edge;
     }
