@@ -1,0 +1,222 @@
+#include "bot/career.h"
+
+#include <stdexcept>
+
+#include "bot/adventurer.h"
+#include "bot/dialogs.h"
+#include "bot/menus.h"
+#include "bot/monkey.h"
+#include "bot/sight.h"
+#include "platform/net/game_net.h"
+#include "state/progress_info.h"
+#include "state/text_format.h"
+#include "support/enums.h"
+#include "ui/menu/ui_ending.h"
+#include "ui/menu/ui_game_over.h"
+#include "ui/menu/ui_option_popup.h"
+#include "ui/popup/ui_message_box.h"
+#include "ui/tutorial/ui_tutorial.h"
+#include "view/creature/actor_sprite.h"
+#include "view/map/dungeon_view.h"
+
+namespace vorthane::bot {
+namespace {
+
+/// So many answers without a single turn of the hero's mean that the windows lead nowhere.
+constexpr int mostAnswersInARow = 400;
+constexpr std::uint64_t framesPerSecond = 30;
+constexpr float longestSlideSeconds = 1;
+
+/// The game has misbehaved, as opposed to having come to a halt.
+struct GameError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Null when every creature is on its own cell, in the grid and on the screen.
+const Actor* findStray() {
+    const GameRuntime& runtime = GameRuntime::getInstance();
+    for (const Actor* creature : runtime.getActors()) {
+        if (creature->isDown()) continue;
+        if (runtime.getActor(creature->cell) != creature) return creature;
+        if (!runtime.getTileVisible(creature->cell)) continue;
+
+        const engine::Vec2 shown = ActorSprite::of(*creature)->figure().position();
+        const auto isAt = [&](bool airborne) {
+            return (shown - DungeonView::getCreaturePosition(creature->cell, airborne)).length() < 1;
+        };
+        if (!isAt(false) && !isAt(true)) return creature;
+    }
+    return nullptr;
+}
+
+class Career {
+public:
+    Career(const Orders& orders, const ReportSink& sink)
+        : orders_(orders),
+          sink_(sink),
+          game_({.seed = orders.seed, .tutorialSeen = false}),
+          hands_(game_, orders),
+          tactics_(hands_),
+          menus_(hands_, orders),
+          monkey_(game_, orders.seed, orders.monkeyTouches) {}
+
+    void play(const std::function<void()>& heartbeat) {
+        try {
+            game_.launch();
+            while (!isOver()) {
+                heartbeat();
+                monkey_.interfere() ? forgetFloor() : decide();
+                checkProblems();
+            }
+            if (isMonkey() && run_) report(Outcome::Left);
+        } catch (const GameError& error) {
+            report(Outcome::Error, error.what());
+        } catch (const std::runtime_error& halt) {
+            hands_.photograph("stuck_" + std::to_string(orders_.seed));
+            report(Outcome::Stuck, halt.what());
+        }
+    }
+
+private:
+    struct Run {
+        std::uint64_t firstFrame = 0;
+        int turns = 0;
+        bool cleared = false;
+    };
+
+    bool isMonkey() const { return orders_.monkeyTouches > 0; }
+
+    bool isOver() const {
+        if (isMonkey()) return monkey_.isSpent();
+        return runsPlayed_ >= orders_.runs && menus_.isReadyToStart();
+    }
+
+    /// The monkey may have led anywhere, even into another run.
+    void forgetFloor() {
+        if (!Player::getInstance()) adventurer_.reset();
+    }
+
+    void decide() {
+        if (Hands::isLessonRunning()) return followLesson();
+        game_.waitUntil("the hero's turn or a window",
+                        [this] { return Hands::isLessonRunning() || game_.canCommandHero() || showsWindow(); });
+        if (Hands::isLessonRunning()) return;
+        game_.canCommandHero() ? takeTurn() : answerWindow();
+    }
+
+    bool showsWindow() const {
+        const PopupWindow* top = game_.topWindow();
+        return top && top->isVisible() && !uiLayer().isBlocked();
+    }
+
+    void followLesson() {
+        const UITutorial& tutorial = uiLayer().getTutorial();
+        const TextId message = tutorial.message();
+        game_.waitUntil("the lesson to go on",
+                        [&] { return !tutorial.isActive() || tutorial.hasCursor() || tutorial.message() != message; });
+        if (!tutorial.hasCursor()) return;
+
+        game_.settle();
+        hands_.photograph(SPRINTF2("lesson_%x", toInt(tutorial.currentStep())));
+        countAnswer();
+        if (const auto finger = tutorial.cursorPosition()) game_.tapPoint(*finger);
+    }
+
+    void answerWindow() {
+        if (!hands_.await<PopupWindow>() || !showsWindow()) return;
+        countAnswer();
+        hands_.tell("answer");
+        if (run_ && game_.topWindow<UIEnding>()) run_->cleared = true;
+        if (const auto* results = game_.topWindow<UIGameOver>()) {
+            if (run_ && Player::getInstance()) {
+                const std::string killer = adventurer_ && !run_->cleared ? adventurer_->likelyKiller() : "";
+                report(run_->cleared ? Outcome::Cleared : Outcome::Died, killer);
+            }
+            if (results->acceptsInput()) hands_.photograph("results");
+        }
+        if (!menus_.answer()) answerDungeonWindow(tactics_);
+    }
+
+    void countAnswer() {
+        if (++answersInARow_ > mostAnswersInARow && !isMonkey()) {
+            throw std::runtime_error("the windows lead nowhere; the screen says:\n" + game_.visibleText());
+        }
+    }
+
+    void takeTurn() {
+        answersInARow_ = 0;
+        checkCreatures();
+        if (!game_.canCommandHero()) return;
+
+        // The first lessons give every new player a warrior in normal mode.
+        const bool isAsOrdered = hero().heroClass == orders_.heroClass && currentGameMode() == orders_.mode;
+        if (!isMonkey() && (!isAsOrdered || runsPlayed_ >= orders_.runs)) return leaveRun();
+        if (orders_.floors && hero().creatureLevel >= *orders_.floors) {
+            if (run_) report(Outcome::Left);
+            return leaveRun();
+        }
+
+        if (!run_) run_ = Run{.firstFrame = game_.frames()};
+        if (!adventurer_ || adventurer_->floorIndex() != hero().creatureLevel) adventurer_.emplace(tactics_);
+        ++run_->turns;
+        if (orders_.sturdy) makeHeroSturdy();
+        adventurer_->takeTurn();
+    }
+
+    void leaveRun() {
+        // Until a first run has ended, the title leads straight back into it.
+        ProgressInfo::getInstance().setTutorialStep(TutorialStepBit::MainMenuReached);
+        if (!hands_.pressTag(toInt(HudButtonTag::Options)) || !hands_.await<UIOptionPopup>()) return game_.step();
+        if (hands_.press("button4") && hands_.await<UIMessageBox>()) hands_.press("buttonYes");
+    }
+
+    void checkCreatures() {
+        if (game_.runUntil([this] { return !game_.canCommandHero() || !findStray(); }, longestSlideSeconds)) return;
+        const Actor& stray = *findStray();
+        throw GameError(
+            SPRINTF2("a creature of kind %d is not on its cell %d,%d", toInt(stray.kind), stray.cell.x, stray.cell.y));
+    }
+
+    void checkProblems() {
+        const std::vector<std::string> problems = game_.problems.take();
+        if (!problems.empty()) throw GameError(problems.front());
+    }
+
+    void report(Outcome outcome, std::string_view remark = {}) {
+        RunReport report{.seed = orders_.seed, .heroClass = orders_.heroClass, .outcome = outcome};
+        report.setRemark(remark);
+        if (run_ && Player::getInstance()) {
+            report.heroClass = hero().heroClass;
+            report.floor = std::min(hero().creatureLevel + 1, ProgressInfo::clearedFloor);
+            report.level = hero().level;
+            report.turns = run_->turns;
+            report.gameSeconds = static_cast<int>((game_.frames() - run_->firstFrame) / framesPerSecond);
+        }
+        sink_(report);
+        ++runsPlayed_;
+        run_.reset();
+        adventurer_.reset();
+        menus_.afterRun();
+    }
+
+    const Orders& orders_;
+    const ReportSink& sink_;
+    HeadlessGame game_;
+    Hands hands_;
+    Tactics tactics_;
+    Menus menus_;
+    Monkey monkey_;
+    /// From a run's first turn until it is reported.
+    std::optional<Run> run_;
+    std::optional<Adventurer> adventurer_;
+    int runsPlayed_ = 0;
+    int answersInARow_ = 0;
+};
+
+}  // namespace
+
+void playAccount(const Orders& orders, const ReportSink& sink, const std::function<void()>& heartbeat) {
+    Career(orders, sink).play(heartbeat);
+}
+
+}  // namespace vorthane::bot

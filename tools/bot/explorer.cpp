@@ -1,0 +1,250 @@
+#include "bot/explorer.h"
+
+#include <algorithm>
+
+#include "bot/appraisal.h"
+#include "bot/sight.h"
+#include "rules/structure/structure.h"
+#include "support/cell_range.h"
+#include "support/enums.h"
+#include "ui/dungeon/shop.h"
+
+namespace vorthane::bot {
+namespace {
+
+constexpr int mostTaps = 3;
+constexpr int mostRounds = 12;
+constexpr int longestRest = 150;
+constexpr int fitPercent = 70;
+constexpr int hurtPercent = 50;
+constexpr int wearyEnough = 200;
+/// A room needs this many cells behind its wall; a corridor makes do with one.
+constexpr std::array searchDepths{4, 1};
+constexpr std::array<Cell, 4> sides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array incendiaries{ItemType::FirePotion, ItemType::Bomb};
+
+bool has(ItemType type) {
+    return findCarried(type) != nullptr;
+}
+
+bool wantsRest() {
+    return hero().tiredness > wearyEnough || healthPercent(hero()) < hurtPercent;
+}
+
+bool isCampOfUse(const Structure& camp) {
+    if (camp.state == StructureState::Switched) return wantsRest();
+    return wantsRest() && (hero().isTorchEnabled() || (has(ItemType::Emberbloom) && has(ItemType::Pine)));
+}
+
+bool isOfUse(Cell cell) {
+    const Structure* structure = seenStructure(cell);
+    if (!structure || !structure->isActivatable(true) || seenCreature(cell)) return false;
+
+    const bool isFit = healthPercent(hero()) >= fitPercent;
+    using enum StructureActivateType;
+    switch (structure->getActivateType()) {
+        case KeyDoor: return structure->kind == StructureKind::KeyDoor && has(ItemType::DoorKey);
+        case LockedChest: return has(ItemType::ChestKey);
+        case Rubble: return has(ItemType::Pickaxe);
+        case UpgradeStation:
+        case SpellUpgradeStation: return has(ItemType::ForgeEmber);
+        case Pedestal: return structure->item != nullptr;
+        case Lever:
+        case Shop:
+        case MessageStone: return structure->state == StructureState::Fresh;
+        case Spring: return wantsRest() || hero().hunger > wearyEnough;
+        case Camp: return isCampOfUse(*structure);
+        case AlchemyTable: return has(ItemType::EmptyBottle) && findCarried(&Item::isPlant);
+        case Plant: return structure->kind == StructureKind::Heartleaf && !isFit;
+        case Barrier: return structure->kind == StructureKind::Barricade && hero().isTorchEnabled();
+        case Nest:
+        case MonsterChest: return isFit;
+        case Container:
+        case FalseChest:
+        case BrightShrine:
+        case LoreStatue:
+        case AppraisalAltar:
+        case Transmuter:
+        case Memorial: return true;
+        default: return false;
+    }
+}
+
+bool isWayDown(Cell cell) {
+    if (!showsStructure(cell, StructureKind::SealedDoor)) return seenTerrain(cell) == TileType::StairsDown;
+    return seenStructure(cell)->isWalkable() || has(ItemType::SealKey);
+}
+
+bool isStandingRoom(Cell cell) {
+    const Structure* structure = seenStructure(cell);
+    return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) && !showsHazard(cell) &&
+           !(structure && structure->isTrap() && structure->isActivatable(true));
+}
+
+bool isWorthTaking(const Item& item, Cell cell) {
+    if (seenTerrain(cell) != TileType::ShopFloor) return true;
+    return worthOf(item) >= preciousWorth && shop::canBuy(hero(), item);
+}
+
+}  // namespace
+
+void Explorer::observe() {
+    trodden_.set(cellIndex(hero().cell));
+    if (hero().searching) {
+        for (const Cell near : cellsAround(hero().cell, 1)) searched_.set(cellIndex(near));
+    }
+    for (const Cell cell : cellsAround(hero().cell, hero().getSightRange())) {
+        if (!isInSight(cell)) continue;
+        seen_.set(cellIndex(cell));
+        const Item* item = seenItem(cell);
+        const int worth = item && isWorthTaking(*item, cell) ? std::max(worthOf(*item), 1) : 0;
+        // There is no going on without that key, so it is never given up.
+        if (item && item->type == ItemType::SealKey) taps_[cellIndex(cell)] = 0;
+        lootWorth_[cellIndex(cell)] = worth;
+    }
+}
+
+bool Explorer::act(const Routes& routes) {
+    // Without food every turn counts, and the next floor may have some.
+    const bool isFamished = hero().hunger >= Player::needWarning && !findCarried(foods());
+    if (recuperate(routes)) return true;
+    if (isFamished && (visit(
+                           routes, [this](Cell cell) { return hasLoot(cell); }, "loot") ||
+                       descend(routes)))
+        return true;
+    return explore(routes) || descend(routes) || burnBarricade(routes) || search(routes) || leap(routes) || startOver();
+}
+
+bool Explorer::recuperate(const Routes& routes) {
+    if (healthPercent(hero()) >= fitPercent + (turnsRested_ > 0 ? 20 : 0) || turnsRested_ > longestRest) return false;
+    if (seenTerrain(hero().cell) == TileType::GardenFloor) {
+        ++turnsRested_;
+        return tactics_.setSearching(false) || tactics_.wait("bathe");
+    }
+    const auto isGarden = [](Cell cell) { return seenTerrain(cell) == TileType::GardenFloor && isStandingRoom(cell); };
+    if (healthPercent(hero()) < hurtPercent && visit(routes, isGarden, "seek the garden")) return true;
+
+    const bool mends = hero().hunger < Player::needWarning && hero().tiredness < Player::needWarning;
+    if (!mends || healthPercent(hero()) >= hurtPercent || !findCarried(foods()) || !seenEnemies().empty()) return false;
+    ++turnsRested_;
+    return tactics_.wait("rest");
+}
+
+bool Explorer::explore(const Routes& routes) {
+    const auto needsFlame = [](Cell cell) {
+        const Structure* camp = seenStructure(cell);
+        return camp && camp->kind == StructureKind::Camp && camp->state != StructureState::Switched;
+    };
+    if (hero().tiredness >= Player::needWarning && !hero().isTorchEnabled() && routes.nearest(needsFlame) &&
+        tactics_.use(findCarried(ItemType::Torch))) {
+        return true;
+    }
+    return visit(
+        routes, [this](Cell cell) { return hasLoot(cell) || isOfUse(cell) || isFrontier(cell); }, "explore");
+}
+
+bool Explorer::burnBarricade(const Routes& routes) {
+    const auto barricade = routes.nearest([this](Cell cell) {
+        return showsStructure(cell, StructureKind::Barricade) && seenStructure(cell)->isLockedDoor() &&
+               !showsHazard(cell) && taps_[cellIndex(cell)] < mostTaps;
+    });
+    if (!barricade) return false;
+    if (tactics_.use(findCarried(ItemType::Torch))) return true;
+
+    const Item* incendiary = findCarried(incendiaries);
+    if (!incendiary) return false;
+    constexpr int throwingDistance = 3;
+    if (!isInSight(*barricade) || stepDistance(hero().cell, *barricade) > throwingDistance) {
+        return tactics_.approach(routes, *barricade, "go to burn");
+    }
+    ++taps_[cellIndex(*barricade)];
+    return tactics_.hurl(incendiary, *barricade);
+}
+
+bool Explorer::descend(const Routes& routes) {
+    const auto exit = routes.nearest(isWayDown);
+    if (!exit) return false;
+    if (*exit == hero().cell) return visit(routes, isStandingRoom, "step off");
+    return tactics_.setSearching(false) || tactics_.approach(routes, *exit, "descend by");
+}
+
+bool Explorer::search(const Routes& routes) {
+    // With the way down in view, what is missing is whoever holds its key.
+    const auto isUnseen = [this](Cell cell) { return !seen_[cellIndex(cell)] && isStandingRoom(cell); };
+    if (routes.nearest([](Cell cell) { return showsStructure(cell, StructureKind::SealedDoor); })) {
+        return visit(routes, isUnseen, "hunt");
+    }
+
+    for (const int depth : searchDepths) {
+        const auto spot =
+            routes.nearest([&](Cell cell) { return adjoinsSuspectWall(cell, depth) && isStandingRoom(cell); });
+        if (!spot) continue;
+        const bool isThere = *spot == hero().cell;
+        const bool isNear = routes.nextTap(*spot) == *spot;
+        if ((isThere || !isNear) && tactics_.setSearching(isThere)) return true;
+        return isThere ? tactics_.wait("search") : tactics_.approach(routes, *spot, "search at");
+    }
+    return false;
+}
+
+bool Explorer::leap(const Routes& routes) {
+    if (rounds_ == 0 || routes.nearest([](Cell cell) { return showsStructure(cell, StructureKind::SealedDoor); }))
+        return false;
+    Cell chasm = noCell;
+    const auto brink = routes.nearest([&chasm](Cell cell) {
+        for (const Cell side : sides) {
+            if (seenTerrain(cell + side) == TileType::Chasm) chasm = cell + side;
+        }
+        return isStandingRoom(cell) && chasm != noCell && stepDistance(cell, chasm) == 1;
+    });
+    if (!brink) return false;
+    if (*brink != hero().cell) return tactics_.approach(routes, *brink, "go to the brink at");
+    tactics_.hands().tell("leap");
+    tactics_.hands().game().tapCell(chasm);
+    return true;
+}
+
+bool Explorer::startOver() {
+    if (++rounds_ >= mostRounds) return false;
+    taps_ = {};
+    trodden_.reset();
+    searched_.reset();
+    seen_.reset();
+    return tactics_.wait("start over");
+}
+
+bool Explorer::visit(const Routes& routes, const std::function<bool(Cell)>& isWanted, std::string_view why) {
+    const auto goal = routes.nearest([&](Cell cell) { return taps_[cellIndex(cell)] < mostTaps && isWanted(cell); });
+    if (!goal) return false;
+    if (tactics_.setSearching(false)) return true;
+    if (routes.nextTap(*goal) == *goal) ++taps_[cellIndex(*goal)];
+    return tactics_.approach(routes, *goal, why);
+}
+
+bool Explorer::isFrontier(Cell cell) const {
+    if (trodden_[cellIndex(cell)] || !Routes::isThoroughfare(cell)) return false;
+    for (const Cell near : cellsAround(cell, 1)) {
+        if (!isExplored(near)) return isStandingRoom(cell);
+    }
+    return false;
+}
+
+bool Explorer::hasLoot(Cell cell) const {
+    constexpr int ampleRoom = 4;
+    const int worth = lootWorth_[cellIndex(cell)];
+    if (worth == 0 || showsHazard(cell) || seenCreature(cell) || isStairs(seenTerrain(cell))) return false;
+    return worth > junkWorth || freePackSlots() >= ampleRoom;
+}
+
+bool Explorer::adjoinsSuspectWall(Cell cell, int depth) const {
+    return std::ranges::any_of(sides, [&](Cell side) {
+        const Cell wall = cell + side;
+        if (seenTerrain(wall) != TileType::Wall || searched_[cellIndex(wall)]) return false;
+        for (int behind = 1; behind <= depth; ++behind) {
+            if (!isOnGrid(wall + side * behind) || isExplored(wall + side * behind)) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace vorthane::bot

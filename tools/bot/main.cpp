@@ -1,0 +1,98 @@
+// vorthane-bot: plays the real game without a window, to find what breaks and how deep a sensible player gets.
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "bot/career.h"
+#include "bot/workers.h"
+
+namespace vorthane::bot {
+namespace {
+
+/// Short lives keep a failure quick to replay.
+constexpr int touchesPerAccount = 2000;
+
+struct Request {
+    /// The totals, and what all accounts have in common.
+    Orders orders;
+    std::string heroClass;
+    int runsPerAccount = 1;
+    int jobs = 1;
+    bool hard = false;
+    bool inProcess = false;
+};
+
+void addOptions(CLI::App& app, Request& request) {
+    std::vector<std::string> classNames;
+    for (const HeroClassId heroClass : heroClasses) classNames.emplace_back(nameOf(heroClass));
+
+    Orders& orders = request.orders;
+    app.add_option("--seed", orders.seed, "The first account's seed; each further account takes the next (1)");
+    app.add_option("--runs", orders.runs, "How many runs to play (1)")->check(CLI::PositiveNumber);
+    app.add_option("--runs-per-account", request.runsPerAccount, "Runs before a new account is made (1)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--class", request.heroClass, "The hero; otherwise the seed decides")
+        ->check(CLI::IsMember(classNames));
+    app.add_flag("--hard", request.hard, "Play in hard mode");
+    app.add_option("--floors", orders.floors, "Leave each run after this many floors")->check(CLI::PositiveNumber);
+    app.add_flag("--sturdy", orders.sturdy, "Keep the hero alive, and strong enough to reach the ending");
+    app.add_option("--monkey", orders.monkeyTouches, "Play until this many random touches and back keys are made")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshots", orders.screenshotFolder, "Save a picture of each screen and depth here")
+        ->type_name("DIR");
+    app.add_option("--jobs", request.jobs, "How many accounts play at once (1)")->check(CLI::PositiveNumber);
+    app.add_flag("--in-process", request.inProcess, "Start no workers, for a debugger's sake");
+    app.add_flag("--verbose", orders.verbose, "Print every decision");
+}
+
+HeroClassId classOf(const Request& request, std::uint64_t seed) {
+    const auto named = std::ranges::find(heroClasses, request.heroClass, nameOf);
+    return named != heroClasses.end() ? *named : heroClasses[(seed - 1) % heroClasses.size()];
+}
+
+std::vector<Orders> dealAccounts(const Request& request) {
+    const bool isMonkey = request.orders.monkeyTouches > 0;
+    const int share = isMonkey ? touchesPerAccount : request.runsPerAccount;
+    std::vector<Orders> accounts;
+    for (int left = isMonkey ? request.orders.monkeyTouches : request.orders.runs; left > 0; left -= share) {
+        Orders orders = request.orders;
+        orders.seed += accounts.size();
+        orders.heroClass = classOf(request, orders.seed);
+        orders.mode = request.hard ? GameMode::Hard : GameMode::Normal;
+        (isMonkey ? orders.monkeyTouches : orders.runs) = std::min(left, share);
+        accounts.push_back(orders);
+    }
+    return accounts;
+}
+
+int play(const Request& request) {
+    if (!request.orders.screenshotFolder.empty()) std::filesystem::create_directories(request.orders.screenshotFolder);
+
+    std::vector<RunReport> reports;
+    const ReportSink record = [&reports](const RunReport& report) {
+        printReport(std::cout, report);
+        reports.push_back(report);
+    };
+    const std::vector<Orders> accounts = dealAccounts(request);
+    if (request.inProcess) {
+        for (const Orders& orders : accounts) playAccount(orders, record, [] {});
+    } else {
+        playInWorkers(accounts, request.jobs, record);
+    }
+    printSummary(std::cout, reports);
+    return std::ranges::any_of(reports, isFailure) ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace vorthane::bot
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Vorthane from the title screen by touch, and fails on whatever goes wrong.", "vorthane-bot");
+    vorthane::bot::Request request;
+    vorthane::bot::addOptions(app, request);
+    CLI11_PARSE(app, argc, argv);
+    return vorthane::bot::play(request);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "rules/hero/hero_class.h"
+#include "state/game_mode.h"
+
+namespace vorthane::bot {
+
+/// What one new account is to play. The same orders always give the same game.
+struct Orders {
+    std::uint64_t seed = 1;
+    int runs = 1;
+    HeroClassId heroClass = HeroClassId::Warrior;
+    GameMode mode = GameMode::Normal;
+    /// A run is left once the hero has put this many floors behind it.
+    std::optional<int> floors;
+    bool sturdy = false;
+    /// When above 0, the account plays until these are spent, however many runs that takes.
+    int monkeyTouches = 0;
+    /// Empty for none.
+    std::string screenshotFolder;
+    /// Prints every decision.
+    bool verbose = false;
+};
+
+}  // namespace vorthane::bot

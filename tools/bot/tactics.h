@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "bot/hands.h"
+#include "bot/routes.h"
+
+namespace vorthane::bot {
+
+/// The single moves that every part of the bot's play is made of. Each answers whether it was made.
+class Tactics {
+public:
+    explicit Tactics(Hands& hands) : hands_(hands) {}
+
+    Hands& hands() const { return hands_; }
+
+    /// Takes one step toward the cell or, from next to it, taps it.
+    bool approach(const Routes& routes, Cell goal, std::string_view why);
+    bool wait(std::string_view why);
+    /// Searching doubles the cost of everything, so it is left on only for as long as it is the plan.
+    bool setSearching(bool on);
+
+    /// These three answer false for null. `at` is for whatever asks for a target.
+    bool use(const Item* item, Cell at = noCell);
+    bool hurl(const Item* item, Cell at);
+    bool cast(const Item* spell, Cell at = noCell);
+    bool pressAimed(std::string_view button, Cell at);
+
+    /// Answers the prompt for a target: the cell last aimed at if it is marked, or else the best of the rest.
+    void aim();
+
+private:
+    Hands& hands_;
+    Cell aim_ = noCell;
+};
+
+}  // namespace vorthane::bot
