@@ -84,6 +84,7 @@ TEST_F(MapTest, LightFollowsTheHeroAndLeavesExploredCellsDim) {
     game.tapCell({4, 2});
     game.waitForTurn();
     game.advance(1);
+    walkTo({4, 2});
     walkTo({5, 2});
     walkTo({5, 3});
     EXPECT_EQ(at({3, 3}).ground->color(), Color::grey(127));
