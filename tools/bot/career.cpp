@@ -11,6 +11,7 @@
 #include "state/progress_info.h"
 #include "state/text_format.h"
 #include "support/enums.h"
+#include "ui/hud/hud_commands.h"
 #include "ui/menu/ui_ending.h"
 #include "ui/menu/ui_game_over.h"
 #include "ui/menu/ui_option_popup.h"
