@@ -469,4 +469,8 @@ const ActorKindRow& actorKindRow(ActorKind kind) {
     return rowsByKind[toIndex(isValid(kind) ? kind : Hero)];
 }
 
+std::span<const ActorKindRow> actorKindRowsByDepth() {
+    return rowsByDepth;
+}
+
 }  // namespace vorthane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "rules/combat/damage.h"
@@ -90,5 +91,8 @@ struct ActorKindRow {
 
 /// A kind outside the table answers the hero's row.
 const ActorKindRow& actorKindRow(ActorKind kind);
+
+/// Every row: the hero's side, each depth down to its boss, and then the kinds that have no depth of their own.
+std::span<const ActorKindRow> actorKindRowsByDepth();
 
 }  // namespace vorthane
