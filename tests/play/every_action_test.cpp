@@ -2,7 +2,9 @@
 
 #include "play/arena.h"
 #include "rules/item/bag.h"
+#include "rules/structure/structure.h"
 #include "rules/tables/actor_kind_table.h"
+#include "rules/tables/enchant_table.h"
 #include "rules/tables/hero_class_table.h"
 #include "rules/tables/item_table.h"
 #include "rules/tables/skill_table.h"
@@ -88,6 +90,14 @@ TEST_F(EveryAction, OtherThrownThingsLieWhereTheyLand) {
     }
 }
 
+TEST_F(EveryAction, AThrownPieBlindsAndLandsAsItsFilling) {
+    enter();
+    const Actor& dummy = addDummy(farCell);
+    hurl(ItemType::MeatPie, farCell);
+    EXPECT_TRUE(dummy.isBlind());
+    EXPECT_EQ(runtime().getTopItemType(farCell), ItemType::RoastMeat);
+}
+
 TEST_F(EveryAction, MealsEnd) {
     forEachItem([](const ItemRow& row) { return row.eatOperation != OperationId::None && !row.isRecipe(); },
                 [this](ItemType type) {
@@ -145,6 +155,38 @@ TEST_F(EveryAction, ArmourShieldsAndBowsCanBeWornAndFoughtIn) {
         if (isBow) hurl(ItemType::WoodenArrow, farCell);
         hero().unequipItemSub(item);
         expectAllAtRest();
+    }
+}
+
+TEST_F(EveryAction, EnchantsFireInTheMiddleOfABlow) {
+    for (const EnchantRow& row : enchantRows()) {
+        SCOPED_TRACE(getText(row.name));
+        enter();
+        Item& gear = wield(row.side == EnchantSide::Weapon ? ItemType::Knife : ItemType::ClothTunic);
+        gear.setEnchant(row.enchant);
+        // The chance grows with the tier, and at this one it is certain.
+        gear.tier = static_cast<int>(1 / row.chancePerTier);
+        addFoe(nextCell).stats.accuracy = toughHp;
+        for (int turn = 0; turn < 3 && !HasFatalFailure(); ++turn) {
+            if (row.side == EnchantSide::Weapon && runtime().getActor(nextCell)) {
+                runtime().letPlayerAttack(nextCell, SkillId::None);
+            } else {
+                runtime().letPlayerSkip();
+            }
+            playTurn();
+        }
+    }
+}
+
+TEST_F(EveryAction, TrapsSpringAndLetTheTurnEnd) {
+    for (int kind = toInt(firstTrapKind); kind <= toInt(StructureKind::SnareTrap) && !HasFatalFailure(); ++kind) {
+        SCOPED_TRACE(kind);
+        enter();
+        Structure& trap = TestFloor::addStructure(nextCell, StructureKind{kind});
+        runtime().letPlayerMove(nextCell);
+        playTurn();
+        EXPECT_FALSE(trap.hidden);
+        EXPECT_TRUE(trap.state != StructureState::Fresh || trap.kind == StructureKind::SpikeTrap);
     }
 }
 

@@ -92,6 +92,27 @@ TEST(Crafting, ATalismanRollsUpToThreeOptionsBesideItsOwn) {
     EXPECT_NEAR(byOptionCount[3], 40, 20);
 }
 
+TEST(Crafting, GoodsTakeOnlyTheMaterialsThatTheirRecipeNames) {
+    SaveFolder folder;
+    ItemPtr pine = Item::createItem(ItemType::Pine);
+    ItemPtr herb = Item::createItem(ItemType::Emberbloom);
+    EXPECT_EQ(Item::makeEtc(RecipeId::Torch, pine, herb, true)->type, ItemType::Torch);
+    EXPECT_TRUE(pine && herb) << "an instant craft keeps them";
+    EXPECT_EQ(Item::makeEtc(RecipeId::WoodenArrows, pine, herb, false)->type, ItemType::WoodenArrow);
+    EXPECT_TRUE(!pine && herb);
+}
+
+TEST(Crafting, PlainEquipmentIsOfItsKindAndNearlyWieldable) {
+    SaveFolder folder;
+    ItemPtr none;
+    for (int craft = 0; craft < 50; ++craft) {
+        const ItemPtr weapon = Item::makeGeneralWeapon(none, none, true);
+        const ItemPtr armor = Item::makeGeneralArmor(none, none, true);
+        EXPECT_TRUE(weapon->isWeapon() && armor->isArmor());
+        EXPECT_LE(std::max(weapon->requiredStrength, armor->requiredStrength), 12);
+    }
+}
+
 TEST(Crafting, EquipmentBreaksIntoMaterialsOfItsKindAndTier) {
     SaveFolder folder;
     using enum ItemType;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,13 @@ TEST(OperationTable, RowsRunOnlyRowsThatExist) {
             EXPECT_TRUE(child == ItemOperation::unset || operationRow(Op{child}).type != Type::None) << index;
         }
     }
+}
+
+TEST(OperationTable, EveryTypeOfRowIsInUse) {
+    constexpr int lastType = 94;
+    std::set<int> types{22, 38, 40, 56, 80, 81, 83};  // Numbers that mean nothing.
+    for (int index = 0; index < operationCount; ++index) types.insert(toInt(operationRow(Op{index}).type));
+    for (int type = 0; type <= lastType; ++type) EXPECT_TRUE(types.contains(type)) << type;
 }
 
 TEST(OperationTable, TreesAreLaidOutParentFirst) {
@@ -166,6 +174,7 @@ TEST_F(Operations, AKnockBackGoesStraightBackButNeverOntoAnother) {
     run(Op::JavelinHit, &hero(), victim.cell);
     EXPECT_EQ(victim.cell, (Cell{7, 5}));
     EXPECT_EQ(victim.sprite().knockbackFrom, (Cell{6, 5}));
+    victim.sprite().knockbackFrom = noCell;  // As its slide would.
 
     // Grass costs nothing to enter, whoever stands in it.
     for (const Cell cell : {Cell{8, 4}, Cell{8, 5}, Cell{8, 6}}) {
@@ -238,6 +247,7 @@ TEST_F(Operations, SummonedCreaturesKnowTheirMaster) {
     EXPECT_EQ(golem.stats.hp, 5 * hero().intelligence);
     EXPECT_EQ(golem.upkeepAmount, 2);
     EXPECT_TRUE(vizier.isStuned());
+    EXPECT_EQ(vizier.target, &golem) << "the golem, not the hero, struck on arrival";
 }
 
 TEST_F(Operations, ASeedReplacesLeftoversButNothingElse) {
@@ -248,6 +258,51 @@ TEST_F(Operations, ASeedReplacesLeftoversButNothingElse) {
     reload();
     EXPECT_EQ(runtime().getStructure({2, 2})->kind, firstPlantKind);
     EXPECT_EQ(runtime().getStructure({3, 2})->kind, StructureKind::Chest);
+}
+
+TEST_F(Operations, AFirePotionTakesItsShareOfAnyoneButABoss) {
+    Actor& ogre = addMonster({8, 4}, ActorKind::TombOgre);
+    const Actor& boss = addMonster({8, 6}, ActorKind::Warden);
+    ogre.stats.hp = ogre.stats.hpMax = 200;
+    run(Op::SplashFire, &hero(), {8, 5});
+    EXPECT_EQ(ogre.stats.hp, 180);
+    EXPECT_EQ(boss.stats.hp, boss.stats.hpMax);
+}
+
+TEST_F(Operations, AStuporDropsTheWeapon) {
+    const ItemType weapon = hero().getMainHand()->type;
+    run(Op::DrinkStun, &hero(), hero().cell);
+    reload();
+    EXPECT_EQ(hero().haveItemNum(weapon), 0);
+    EXPECT_EQ(runtime().getTopItemType(hero().cell), weapon);
+}
+
+TEST_F(Operations, AnAlarmStripsASpellsInvisibilityToo) {
+    run(Op::CastInvisibility, &hero(), hero().cell);
+    run(Op::AlarmTrap, &hero(), hero().cell);
+    EXPECT_FALSE(hero().isInvisible());
+}
+
+TEST_F(Operations, APrayerFindsEveryGiftInTime) {
+    const ItemPtr scroll = Item::createItem(ItemType::PrayerScroll);
+    const Actor& rat = addMonster({6, 5});
+    for (int cast = 0; cast < 400; ++cast) run(Op::CastPrayer, &hero(), hero().cell, scroll.get());
+    EXPECT_GT(hero().getLevel(), 1);
+    EXPECT_EQ(runtime().getTopItemType(hero().cell), ItemType::VotiveCake);
+    EXPECT_TRUE(hero().buffs.has(BuffType::Regeneration));
+    EXPECT_FALSE(rat.buffs.has(BuffType::Regeneration));
+}
+
+TEST_F(Operations, AVanishingBossLeavesATrapInItsArenaOnly) {
+    Actor& boss = addMonster({2, 2}, ActorKind::Warden);
+    constexpr Cell arena{6, 6};
+    runtime().setTileType(arena, TileType::BossFloor1);
+    run(Op::Vanish, &boss, boss.cell);
+
+    const Structure* trap = runtime().getStructure(arena);
+    ASSERT_NE(trap, nullptr);
+    EXPECT_EQ(trap->kind, StructureKind::ShockTrap);
+    EXPECT_FALSE(trap->hidden);
 }
 
 TEST(Banishing, NeedsAFreeCell) {

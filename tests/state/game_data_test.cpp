@@ -64,6 +64,18 @@ TEST(GameData, ARecordWhoseShuffleIsBrokenIsRefused) {
     EXPECT_FALSE(GameData().onLoad(in));
 }
 
+/// A run's record of `size` bytes that is all zeros but for what loading checks.
+ByteWriter blankRecord(int size, int itemTypes, int scrollAppearances, Oid identifiedList) {
+    ByteWriter record;
+    record.fill(itemTypes * 4);
+    record.i32(identifiedList);
+    for (const int count : {potionAppearanceCount, scrollAppearances}) {
+        for (int index = 0; index < count; ++index) record.i32(index);
+    }
+    record.fill(size - record.size());
+    return record;
+}
+
 TEST(GameData, TheOldestFormatIsFilledOutOnLoading) {
     SaveFolder folder;
     std::ofstream{settings().savePath("gamedata2.dat")};
@@ -71,13 +83,7 @@ TEST(GameData, TheOldestFormatIsFilledOutOnLoading) {
     ASSERT_EQ(PersistantObjectManager::getInstance().version(), SaveFormatVersion::V1000);
 
     ItemIdentifiedList identified;
-    ByteWriter old;
-    old.fill(427 * 4);
-    old.i32(identified.getOID());
-    for (const int count : {20, 43}) {
-        for (int index = 0; index < count; ++index) old.i32(index);
-    }
-    old.fill(4288 - old.size());
+    const ByteWriter old = blankRecord(4288, 427, 43, identified.getOID());
 
     GameData run;
     ByteReader in(old.data());
@@ -93,6 +99,21 @@ TEST(GameData, TheOldestFormatIsFilledOutOnLoading) {
     sword->maxDurability = 7;
     EXPECT_EQ(sword->getDataSize(), 78);
     EXPECT_EQ(PersistantObjectManager::getInstance().load<Item>(sword->getOID())->maxDurability, 160);
+}
+
+TEST(GameData, TheMiddleFormatDrawsTheRecipeThatItLacks) {
+    SaveFolder folder;
+    std::ofstream{settings().savePath("gamedata3.dat")};
+    PersistantObjectManager::create();
+
+    ItemIdentifiedList identified;
+    const ByteWriter old = blankRecord(4932, 467, 44, identified.getOID());
+
+    GameData run;
+    ByteReader in(old.data());
+    ASSERT_TRUE(run.onLoad(in));
+    EXPECT_EQ(run.getRecipeInfo(RecipeId::MasterRepairKit).materialA, ItemType::Steel);
+    EXPECT_EQ(recordOf(run), old.data());
 }
 
 TEST(GameData, EveryRecipeGetsAShoppingListThatTheCraftingScreenCanTake) {

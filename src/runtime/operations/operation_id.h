@@ -14,6 +14,7 @@ enum class OperationId : std::int32_t {
     BarbHit = 5,
     JavelinHit = 7,
     HarpoonHit = 8,
+    SplatPie = 10,
 
     EatVotiveCake = 20,
 
@@ -32,16 +33,16 @@ enum class OperationId : std::int32_t {
     DrinkFrost = 66,
     DrinkPoison = 69,
     DrinkStun = 72,
-    DrinkSleep = 75,
-    DrinkStrength = 78,
-    DrinkDexterity = 81,
-    DrinkIntelligence = 84,
-    DrinkStamina = 87,
-    DrinkLuck = 90,
-    DrinkGiant = 93,
-    DrinkSage = 100,
+    DrinkSleep = 77,
+    DrinkStrength = 80,
+    DrinkDexterity = 83,
+    DrinkIntelligence = 86,
+    DrinkStamina = 89,
+    DrinkLuck = 92,
+    DrinkGiant = 97,
+    DrinkSage = 104,
 
-    // Spells of the body, nature and the arcane.
+    // Spells of the body, nature and the arcane, and the first of the dark.
     CastDeathWish = 120,
     CastMindsEye = 121,
     CastWindWalk = 125,
@@ -64,19 +65,20 @@ enum class OperationId : std::int32_t {
     CastFireball = 170,
     CastFarLight = 175,
     CastPsionicBlast = 176,
+    CastChillTouch = 181,
 
     // Potions thrown.
     SplashHealing = 200,
     SplashPurity = 202,
     SplashDarkness = 203,
     SplashFire = 205,
-    SplashFrost = 209,
-    SplashPoison = 213,
-    SplashStun = 214,
-    SplashSleep = 216,
-    SplashInvulnerability = 217,
-    SplashInvisibility = 218,
-    SplashHaste = 219,
+    SplashFrost = 211,
+    SplashPoison = 217,
+    SplashStun = 218,
+    SplashSleep = 220,
+    SplashInvulnerability = 221,
+    SplashInvisibility = 222,
+    SplashHaste = 223,
     SplashLevitation = 237,
     HardLanding = 239,
 
@@ -132,7 +134,6 @@ enum class OperationId : std::int32_t {
     EatSaintsveilSeed = 435,
 
     // Dark spells.
-    CastChillTouch = 440,
     CastMadness = 444,
     CastSummonServant = 447,
     CastDecayCloud = 448,
@@ -207,11 +208,11 @@ enum class OperationId : std::int32_t {
     Vanish = 628,
 
     // Holy spells.
-    CastHeal = 632,
     CastPurify = 633,
     CastHolyLight = 635,
     CastSilence = 639,
     CastSanctuary = 643,
+    CastHeal = 644,
 
     // More of the monsters' skills, and their spells.
     Frenzy = 649,
@@ -220,6 +221,9 @@ enum class OperationId : std::int32_t {
     CastMonsterFireball = 660,
     CastMonsterLightning = 666,
     CastMonsterMissile = 671,
+
+    // What the alarm trap does first.
+    Unveil = 680,
 
     // Spells that open a popup.
     CastUpgrade = 690,

@@ -141,7 +141,7 @@ constexpr bool isValid(OperationId id) {
     return id > OperationId::None && static_cast<int>(id) < operationCount;
 }
 
-/// The row of an id, which must be valid. A row that no effect uses has the type `None`.
+/// The row of an id, which must be valid. The rows between effects have the type `None`.
 const ItemOperation& operationRow(OperationId id);
 
 }  // namespace vorthane

@@ -29,7 +29,9 @@ void Step::runOn(Cell cell, int parameter) const {
 }
 
 void Step::recordRadius(int radius) const {
-    if (context.item) context.item->operationValue = radius;
+    if (!context.item) return;
+    context.item->operationValue = radius;
+    context.item->setModified();
 }
 
 int spellLevel(const Actor* caster, const Item* item) {

@@ -73,7 +73,9 @@ constexpr void addArtifactWeapons(Table& table) {
     table.add(artifact(Snarebow, bow, rare, {}));
     table.add(artifact(Leechstring, bow, epic, {}));
     table.add(artifact(Ramshorn, bow, epic, {.time = 1.2F}));
-    table.add(artifact(Hexbow, bow, epic, {.accuracy = 1.2F, .levelBonus = 0.3F}));
+    // The hex of its recipe does no harm, so the bow has an option of its own to be worth making.
+    const ItemRow hexbow = artifact(Hexbow, bow, epic, {.accuracy = 1.2F, .levelBonus = 0.3F});
+    table.add(with(hexbow, &ItemRow::defaultOption, ItemBuff::RangedDamage));
     table.add(artifact(Galecaller, bow, legendary, {.time = 0.8F}));
 }
 

@@ -90,6 +90,10 @@ constexpr ItemRow with(ItemRow row, Field ItemRow::*field, std::type_identity_t<
     return row;
 }
 
+constexpr ItemRow blessable(const ItemRow& row) {
+    return with(row, &ItemRow::blessable, true);
+}
+
 /// No run yields it, so it must not count among the things left to discover.
 constexpr ItemRow neverFound(const ItemRow& row) {
     return with(row, &ItemRow::discoverable, false);

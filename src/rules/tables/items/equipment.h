@@ -111,7 +111,7 @@ constexpr ItemRow weapon(ItemType type, const WeaponMake& make, int tier, const 
     row.accuracy = handling.accuracy;
     row.attackSpeed = handling.time;
     row.maxDurability = 160;
-    row.enchantable = true;
+    row.enchantable = make.slot != EquipSlotType::Missile;  // An enchant fires on blows, never on shots.
     row.sound = Text::WeaponDropSound;
     return row;
 }
@@ -121,7 +121,6 @@ constexpr ItemRow thrownWeapon(ItemType type, int tier, const Handling& handling
     ItemRow row = weapon(type, thrown, tier, handling);
     row.maxDurability = ItemRow::noDurability;
     row.upgradable = false;
-    row.enchantable = false;
     row.blessable = false;
     row.hitOperation = onHit;
     row.stackLimit = stackSize;

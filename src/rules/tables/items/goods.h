@@ -20,10 +20,6 @@ constexpr ItemRow metalwork(ItemType type, int price, const Drop& drop = {}) {
     return with(good(type, price, drop), &ItemRow::sound, Text::WeaponDropSound);
 }
 
-constexpr ItemRow blessable(const ItemRow& row) {
-    return with(row, &ItemRow::blessable, true);
-}
-
 constexpr ItemRow arrow(ItemType type, int price, const Drop& drop = {}) {
     return with(good(type, price, drop), &ItemRow::dropAnimation, DropAnimationKind::Equipment);
 }

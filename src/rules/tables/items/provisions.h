@@ -50,8 +50,9 @@ constexpr void addSeeds(Table& table) {
 constexpr void addFood(Table& table) {
     using enum ItemType;
     table.add(food(RoastedSeed, Op::EatRoastedSeed, 1));
-    table.add(with(food(Ration, Op::EatRation, 8, alone(DropGroupId::Rations)), &ItemRow::blessable, true));
-    table.add(with(food(MeatPie, Op::EatMeatPie, 15, alone(DropGroupId::Pies)), &ItemRow::blessable, true));
+    table.add(blessable(food(Ration, Op::EatRation, 8, alone(DropGroupId::Rations))));
+    const ItemRow pie = blessable(food(MeatPie, Op::EatMeatPie, 15, alone(DropGroupId::Pies)));
+    table.add(with(pie, &ItemRow::throwOperation, Op::SplatPie));
     table.add(food(VotiveCake, Op::EatVotiveCake, 5, alone(DropGroupId::VotiveCakes)));
     table.add(neverFound(food(Hardtack, Op::EatHardtack, 3)));
 

@@ -66,7 +66,8 @@ constexpr void defineMonsterSkills(Table& table) {
     table.define(Id::Fury, userBuff(AttackHaste, 150, 30));
     table.define(Id::Rage, userBuff(Might, 150, 40));
     table.define(Id::CallShard, secondReadiedSkill(summon(1, ActorKind::RimeShard)));
-    table.define(Id::Vanish, firstReadiedSkill(summon(1, ActorKind::SparkSentry), retreatInArena()));
+    table.define(Id::Vanish, firstReadiedSkill(summon(1, ActorKind::SparkSentry),
+                                               raiseInArena(StructureKind::ShockTrap), retreatInArena()));
     table.define(Id::BellToll, firstReadiedSkill(area(1, onHeroSide(slow(40)))));
     table.define(Id::Flourish, inOrder(userBuff(Evasion, 30, 60), userBuff(Might, 30, 30)));
     table.define(Id::FireNova, firstReadiedSkill(area(2, onHeroSide(burn(30)))));

@@ -32,16 +32,18 @@ constexpr void defineTraps(Table& table) {
     table.define(Id::TeleportTrap, teleportAway());
     table.define(Id::SleepTrap, gas(Type::SleepGas, 30));
     table.define(Id::SpikeTrap, trapDamage(4, DamageType::Physical));
-    table.define(Id::AlarmTrap, inOrder(removeUserBuff(BuffType::Invisibility), summon(1, ActorKind::None, 3)));
+    table.define(Id::Unveil, inOrder(removeUserBuff(BuffType::Invisibility), removeUserBuff(BuffType::Invisibility2)));
+    table.define(Id::AlarmTrap, inOrder(run(Id::Unveil), summon(1, ActorKind::None, 3)));
     table.define(Id::ShockTrap, trapDamage(5, DamageType::Lightning));
-    table.define(Id::FrostTrap, inOrder(randomDamage(2, DamageType::Ice), freeze(30), Effect(Type::FreezeMeat)));
+    table.define(Id::FrostTrap, inOrder(lightTrapDamage(4, DamageType::Ice), freeze(30), Effect(Type::FreezeMeat)));
     table.define(Id::SummonTrap, summon(2, ActorKind::None));
     table.define(Id::SnareTrap, inOrder(buff(BuffType::Root, 50), buff(BuffType::Injury, 60, 4, 2 * oneTurn)));
 }
 
 constexpr void defineDungeon(Table& table) {
     table.define(Id::LightTorch, buff(BuffType::Torch, 600, 2));
-    table.define(Id::ExplodeBomb, area(1, inOrder(Effect(Type::BlastDamage, unset, DamageType::Physical), Effect(Type::Demolish, ItemType::Bomb))));
+    table.define(Id::ExplodeBomb, area(1, inOrder(Effect(Type::BlastDamage, unset, DamageType::Physical),
+                                                  Effect(Type::Demolish, ItemType::Bomb))));
     defineSowing(table);
     definePlants(table);
     defineTraps(table);

@@ -30,6 +30,7 @@ constexpr void definePlainFood(Table& table) {
     table.define(Id::EatBurntMeat, swallowed(feed(80), feed(120)));
     table.define(Id::EatFrozenMeat, inOrder(feed(200), swallowed(slow(30), nothing())));
     table.define(Id::EatMeatPie, inOrder(feed(600), swallowed(heal(15), heal(40))));
+    table.define(Id::SplatPie, inOrder(blind(30), Effect(Type::TransformItem, ItemType::RoastMeat)));
     table.define(Id::EatPlainStew, swallowed(feed(350), feed(500)));
     table.define(Id::EatHardtack, inOrder(feed(200), swallowed(refresh(-20), nothing())));
     table.define(Id::EatVotiveCake, inOrder(feed(100), energise(20)));
@@ -57,7 +58,8 @@ constexpr void defineDishes(Table& table) {
     table.define(Id::EatBanewortSausage, dish(buff(DebuffWard, 500), buff(DebuffWard, 1000)));
     table.define(Id::EatDazecapRoast, dish(buff(Armour, 300, 50), buff(Armour, 500, 80)));
     table.define(Id::EatPoppyDumplings, dish(refresh(300), refresh(600)));
-    table.define(Id::EatSaintsSupper, dish(inOrder(buff(Regeneration, 100, 5, oneTurn), Effect(Type::UncurseOne)), inOrder(buff(Regeneration, 200, 5, oneTurn), Effect(Type::UncurseAll))));
+    table.define(Id::EatSaintsSupper, dish(inOrder(buff(Regeneration, 100, 5, oneTurn), Effect(Type::UncurseOne)),
+                                           inOrder(buff(Regeneration, 200, 5, oneTurn), Effect(Type::UncurseAll))));
 }
 
 constexpr void defineFood(Table& table) {

@@ -28,13 +28,15 @@ constexpr Effect inOrder(const auto&... steps) { return Effect(Type::Sequence, s
 constexpr Effect chance(int percent, const Effect& effect) { return Effect(Type::Chance, effect, percent, nothing(), 100 - percent); }
 constexpr Effect either(int percent, const Effect& first, const Effect& second) { return Effect(Type::Chance, first, percent, second, 100 - percent); }
 constexpr Effect spellChance(int percent, const Effect& effect) { return Effect(Type::SpellChance, effect, percent); }
+constexpr Effect steepSpellChance(int percent, const Effect& effect) { return Effect(Type::SteepSpellChance, effect, percent); }
 constexpr Effect repeat(int times, const Effect& effect) { return Effect(Type::Repeat, effect, times); }
 constexpr Effect growingRepeat(int times, const Effect& effect) { return Effect(Type::GrowingRepeat, effect, times); }
 constexpr Effect atCreature(const Effect& effect) { return Effect(Type::AimAtCreature, effect); }
 constexpr Effect atCell(const Effect& effect) { return Effect(Type::AimAtCell, effect); }
 constexpr Effect area(int radius, const Effect& effect) { return Effect(Type::Area, effect, radius); }
 constexpr Effect growingArea(int radius, int levelsPerCell, const Effect& effect) { return Effect(Type::GrowingArea, effect, radius, levelsPerCell); }
-constexpr Effect inSight(const Effect& effect) { return Effect(Type::OthersInSight, effect); }
+constexpr Effect othersInSight(const Effect& effect) { return Effect(Type::OthersInSight, effect); }
+constexpr Effect allInSight(const Effect& effect) { return Effect(Type::AllInSight, effect); }
 constexpr Effect onMonsters(const Effect& effect) { return Effect(Type::ByAllegiance, effect, nothing()); }
 constexpr Effect onHeroSide(const Effect& effect) { return Effect(Type::ByAllegiance, nothing(), effect); }
 constexpr Effect unlessBoss(const Effect& effect) { return Effect(Type::ByRank, nothing(), effect); }
@@ -75,6 +77,9 @@ constexpr Effect spellDamage(int percent, DamageType type) { return Effect(Type:
 constexpr Effect areaSpellDamage(int percent, DamageType type) { return Effect(Type::AreaSpellDamage, percent, type, DamageSource::Spell); }
 constexpr Effect randomDamage(int base, DamageType type) { return Effect(Type::RandomDamage, base, type); }
 constexpr Effect trapDamage(int base, DamageType type) { return Effect(Type::DepthDamage, base, type, DamageSource::Trap); }
+constexpr Effect lightTrapDamage(int base, DamageType type) { return Effect(Type::HalfDepthDamage, base, type, DamageSource::Trap); }
+constexpr Effect shareDamage(int percent, DamageType type) { return Effect(Type::ShareDamage, percent, type); }
+constexpr Effect weaponBlow() { return Effect(Type::WeaponDamage, unset, DamageType::Physical, DamageSource::Melee); }
 constexpr Effect gas(Type kind, int strength) { return Effect(kind, strength); }
 constexpr Effect ignite() { return Effect(Type::Fire, 20); }
 
@@ -85,6 +90,7 @@ constexpr Effect teleportAway() { return Effect(Type::FadeTeleport, 0, 0); }
 constexpr Effect retreatInSight() { return Effect(Type::FadeTeleport, 1, 0); }
 constexpr Effect retreatInArena() { return Effect(Type::FadeTeleport, 1, 1); }
 constexpr Effect summon(int count, ActorKind kind, int firstRing = 1) { return Effect(Type::SummonMonsters, count, kind, firstRing); }
+constexpr Effect raiseInArena(StructureKind kind) { return Effect(Type::RaiseStructure, 1, kind); }
 constexpr Effect sprout(StructureKind kind) { return Effect(Type::CreateStructure, kind); }
 
 // clang-format on
