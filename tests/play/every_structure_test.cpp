@@ -25,8 +25,8 @@ struct EveryStructure : testing::TestWithParam<int> {
     GameDriver game;
 };
 
-/// Whether it ever looks any different from when it was placed.
-bool hasUsedLook(StructureKind kind) {
+/// The others are drawn by the walls or by a skeleton.
+bool hasLayouts(StructureKind kind) {
     using enum StructureKind;
     return !isOneOf(kind, SecretDoor, Shop, AnimatedFigure);
 }
@@ -40,7 +40,7 @@ TEST_P(EveryStructure, IsDrawnFreshUsedAndBurnt) {
     use(structure);
 
     // A use that needs an offering has been declined, so its ending is played here.
-    if (hasUsedLook(kind)) structure.view().animateActivation(false);
+    if (hasLayouts(kind)) structure.view().animateActivation(false);
     game.advance(animationSeconds);
     if (isOneOf(kind, StructureKind::Door, StructureKind::KeyDoor, StructureKind::IronDoor, StructureKind::Lever)) {
         structure.view().animateCloseDoor();
