@@ -71,10 +71,6 @@ public:
     Oid savedOID() const { return oid_; }
     ObjectTypeCode typeCode() const { return typeCode_; }
 
-protected:
-    /// For a class that derives from another saved class.
-    void setTypeCode(ObjectTypeCode typeCode) { typeCode_ = typeCode; }
-
 private:
     friend class PersistantObjectManager;
 

@@ -9,10 +9,16 @@ namespace {
 class InputTest : public SceneTest {
 protected:
     /// A button 100 points square that notes its letter when clicked.
+    static void onClick(Widget& widget, std::function<void()> handler) {
+        widget.setTouchHandler([handler = std::move(handler)](Widget&, TouchPhase phase) {
+            if (phase == TouchPhase::Ended) handler();
+        });
+    }
+
     Button& addButton(Node& parent, char letter, Vec2 corner = {}) {
         Button& button = parent.add<Button>();
         button.setSize({100, 100}).setAnchor(0, 0).setPosition(corner);
-        button.onClick(note(letter));
+        onClick(button, note(letter));
         return button;
     }
 
@@ -68,8 +74,8 @@ TEST_F(InputTest, AHandlerMayReplaceItselfAndRemoveTheOtherClaimants) {
     addButton(scene, 'x');
     Button& button = addButton(scene, 'y');
     button.setSwallowTouches(false);
-    button.onClick([this, &button, word = std::string(40, 'a')] {
-        button.onClick(note('z'));
+    onClick(button, [this, &button, word = std::string(40, 'a')] {
+        onClick(button, note('z'));
         scene.removeAllChildren();
         heard += word.back();
     });

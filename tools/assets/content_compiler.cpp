@@ -46,9 +46,24 @@ void compileAllLayouts(Build& build) {
     }
 }
 
+/// The application's icon is plain SVG, so that the desktop can use the source as it is.
+void compileWindowIcon(Build& build) {
+    constexpr int side = 256;
+    const std::filesystem::path source = build.folders().content / iconSource;
+    if (!std::filesystem::exists(source)) return;
+    const Picture icon{.name = "window_icon.png",
+                       .where = {source.string(), 1},
+                       .markup = readFile(source),
+                       .width = side,
+                       .height = side,
+                       .trimmed = false};
+    build.addFile(icon.name, rasterise(icon, build).png);
+}
+
 void copyShaders(Build& build) {
-    for (const auto& file : findFiles(build.folders().content / "shaders"))
+    for (const auto& file : findFiles(build.folders().content / "shaders")) {
         build.addFile(file.filename(), readFile(file));
+    }
 }
 
 }  // namespace
@@ -58,6 +73,7 @@ void compileContent(Build& build) {
     compileParticles(pictures, build);
     compileAllLayouts(build);
     compileSounds(build);
+    compileWindowIcon(build);
     copyShaders(build);
 }
 

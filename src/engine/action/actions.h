@@ -47,14 +47,12 @@ ActionPtr moveTo(float seconds, Vec2 end);
 ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 ActionPtr scaleTo(float seconds, float scale);
 ActionPtr scaleTo(float seconds, Vec2 scale);
-ActionPtr rotateBy(float seconds, float degrees);
 ActionPtr tintTo(float seconds, Color color);
 /// The fades start from whatever opacity the node has.
 ActionPtr fadeTo(float seconds, std::uint8_t opacity);
 ActionPtr fadeIn(float seconds);
 ActionPtr fadeOut(float seconds);
 
-ActionPtr show();
 ActionPtr hide();
 ActionPtr removeSelf();
 

@@ -93,11 +93,6 @@ ActionPtr scaleTo(float seconds, Vec2 scale) {
     });
 }
 
-ActionPtr rotateBy(float seconds, float degrees) {
-    return tween(seconds, &Node::rotation,
-                 [degrees](Node& node, float from, float fraction) { node.setRotation(from + degrees * fraction); });
-}
-
 ActionPtr tintTo(float seconds, Color color) {
     return tween(seconds, &Node::color,
                  [color](Node& node, Color from, float fraction) { node.setColor(mix(from, color, fraction)); });
@@ -115,10 +110,6 @@ ActionPtr fadeIn(float seconds) {
 
 ActionPtr fadeOut(float seconds) {
     return fadeTo(seconds, 0);
-}
-
-ActionPtr show() {
-    return std::make_unique<Instant>([](Node& node) { node.setVisible(true); });
 }
 
 ActionPtr hide() {

@@ -68,22 +68,21 @@ void Audio::setEffectsVolume(float volume) {
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
-    const std::string wanted(file);
     stopMusic();
-    if (!isAvailable(wanted)) return;
-    musicFile_ = wanted;
-    if (onPlay) onPlay(wanted);
-    if (mixer_) mixer_->playMusic(pathOf(wanted), loop);
+    if (!isAvailable(file)) return;
+    musicStarted_ = true;
+    if (onPlay) onPlay(file);
+    if (mixer_) mixer_->playMusic(pathOf(file), loop);
     if (paused_) pause();
 }
 
 void Audio::stopMusic() {
-    musicFile_.clear();
+    musicStarted_ = false;
     if (mixer_) mixer_->stopMusic();
 }
 
 bool Audio::isMusicPlaying() const {
-    return mixer_ ? mixer_->isMusicPlaying() : !musicFile_.empty();
+    return mixer_ ? mixer_->isMusicPlaying() : musicStarted_;
 }
 
 void Audio::pause() {

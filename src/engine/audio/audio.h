@@ -11,7 +11,7 @@ namespace vorthane::engine {
 class Mixer;
 
 /// Sound effects and one piece of music, from asset files. It is silent until `openDevice` succeeds, but behaves the
-/// same in every other way: it reports missing files and knows which music is on.
+/// same in every other way: it reports missing files and knows whether music is on.
 class Audio {
 public:
     static constexpr int noSound = -1;
@@ -38,8 +38,6 @@ public:
     void playMusic(std::string_view file, bool loop = true);
     void stopMusic();
     bool isMusicPlaying() const;
-    /// Empty when none has been started, or it was stopped.
-    const std::string& musicFile() const { return musicFile_; }
 
     /// Holds all sound, also what is started meanwhile, until `resume`.
     void pause();
@@ -53,7 +51,7 @@ private:
 
     std::unique_ptr<Mixer> mixer_;
     std::set<std::string, std::less<>> knownFiles_;
-    std::string musicFile_;
+    bool musicStarted_ = false;
     float effectsVolume_ = 1;
     bool paused_ = false;
     int nextId_ = 1;

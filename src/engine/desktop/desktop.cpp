@@ -62,8 +62,14 @@ private:
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
-        if (event.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
-        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) setInBackground(false);
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
+            // Not every window manager says that it has restored a window, but each gives it the keyboard.
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED: return setInBackground(false);
+            default: return;
+        }
     }
 
     void handleButton(const SDL_MouseButtonEvent& event) {
@@ -104,17 +110,18 @@ void openInBrowser(const std::string& url) {
 
 }  // namespace
 
-int runOnDesktop(Application& application, const std::string& title, Size size) {
+int runOnDesktop(Application& application, const WindowOptions& options) {
     std::unique_ptr<Window> window;
     try {
-        window = Window::open(title, size);
+        window = Window::open(options.title, options.size);
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "%s cannot start. %s.\n", title.c_str(), error.what());
+        std::fprintf(stderr, "%s cannot start. %s.\n", options.title.c_str(), error.what());
         return EXIT_FAILURE;
     }
 
+    window->setIcon(options.icon);
     FrameLoop loop(application, *window);
-    director().setWindowSize(size);
+    director().setWindowSize(options.size);
     director().setRenderer(std::move(window));
     director().urlOpener = openInBrowser;
     audio().openDevice();

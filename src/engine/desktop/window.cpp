@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/desktop/offscreen.h"
+#include "engine/render/sdl_surface.h"
 #include "engine/scene/director.h"
 
 namespace vorthane::engine {
@@ -76,6 +78,12 @@ Window::Window(const char* videoDriver, const std::string& title, Size size)
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("OpenGL ES 2.0 is not available");
     renderer_.emplace(director().assets());
+}
+
+void Window::setIcon(std::string_view file) {
+    const SurfacePtr icon(IMG_Load(director().assets().pathOf(file).c_str()));
+    if (!icon) return reportMissing("icon", file);
+    SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::present() {

@@ -21,6 +21,8 @@ public:
 
     Window(const char* videoDriver, const std::string& title, Size size);
 
+    /// Takes the icon from an asset. One that is missing or no picture is reported.
+    void setIcon(std::string_view file);
     /// Draws the director's scene and shows it.
     void present();
     /// The screen point under a position of the mouse.

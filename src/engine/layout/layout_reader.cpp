@@ -4,10 +4,9 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/layout/timeline.h"
 #include "engine/particle/particle_system.h"
+#include "engine/scene/asset_json.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/widget/button.h"
@@ -20,8 +19,6 @@ namespace {
 
 using nlohmann::json;
 using Property = Track::Property;
-
-constexpr int deepestNesting = 64;
 
 template <class T>
 using Choices = std::initializer_list<std::pair<std::string_view, T>>;
@@ -219,14 +216,14 @@ void readTimeline(const json& entry, Node& owner) {
     if (play == true) timeline.playAll(entry.value("loop", false));
 }
 
-std::unique_ptr<Node> readNode(const json& entry, Vec2 parentCentre, int depth) {
-    if (!entry.is_object() || depth > deepestNesting) throw std::runtime_error("not a tree of nodes");
+std::unique_ptr<Node> readNode(const json& entry, Vec2 parentCentre) {
+    if (!entry.is_object()) throw std::runtime_error("not a tree of nodes");
     std::unique_ptr<Node> node = makeNode(entry);
     readProperties(entry, node->setPosition(parentCentre));
     if (const json* children = given(entry, "children")) {
         auto* pageView = dynamic_cast<PageView*>(node.get());
         for (const json& child : *children) {
-            std::unique_ptr<Node> built = readNode(child, node->centre(), depth + 1);
+            std::unique_ptr<Node> built = readNode(child, node->centre());
             pageView ? pageView->addPage(std::move(built)) : node->addChild(std::move(built));
         }
     }
@@ -237,7 +234,7 @@ std::unique_ptr<Node> readNode(const json& entry, Vec2 parentCentre, int depth) 
 }  // namespace
 
 std::unique_ptr<Node> readLayout(std::string_view text) {
-    return readNode(json::parse(text), {}, 0);
+    return readNode(parseAsset(text), {});
 }
 
 }  // namespace vorthane::engine

@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/scene/asset_json.h"
 #include "engine/scene/director.h"
 
 namespace vorthane::engine {
@@ -68,7 +67,7 @@ std::shared_ptr<const ParticleEffect> ParticleEffect::load(std::string_view file
         const auto text = assets.read(file);
         if (!text) return effect;
         try {
-            const json source = json::parse(*text);
+            const json source = parseAsset(*text);
             readEmission(source, *effect);
             readMotion(source, *effect);
             readLook(source, *effect);

@@ -21,7 +21,6 @@ public:
     void start();
     /// Emits no more and lets the particles die in their own time.
     void stop();
-    bool isEmitting() const { return emitting_; }
     std::size_t particleCount() const { return particles_.size(); }
 
     void update(float seconds) override;

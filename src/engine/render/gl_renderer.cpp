@@ -1,6 +1,5 @@
 #include "engine/render/gl_renderer.h"
 
-#include <bit>
 #include <cstddef>
 #include <string_view>
 
@@ -119,13 +118,6 @@ GLuint makeTexture() {
 void setPixels(const Bitmap& bitmap) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-}
-
-bool canMipmap(const Bitmap& bitmap) {
-    const auto isPowerOfTwo = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)); };
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)) ||
-           extensions.find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
 /// Decoding a sheet takes several times its size for a moment, which the allocator would otherwise hold on to.
@@ -253,10 +245,6 @@ void GlRenderer::upload(const Texture& texture) const {
         return setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
     }
     setPixels(*bitmap);
-    if (texture.isMipmapped() && canMipmap(*bitmap)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    }
 }
 
 void GlRenderer::deleteUnusedTextures() {

@@ -29,13 +29,11 @@ struct Bitmap {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// An asset file of known size. It is not opened until a renderer first draws it.
-    Texture(std::string file, int width, int height, bool mipmapped = false)
-        : file_(std::move(file)), width_(width), height_(height), mipmapped_(mipmapped) {}
+    Texture(std::string file, int width, int height) : file_(std::move(file)), width_(width), height_(height) {}
     explicit Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), bitmap_(std::move(bitmap)) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool isMipmapped() const { return mipmapped_; }
     /// Empty for a texture made in memory.
     const std::string& file() const { return file_; }
 
@@ -51,7 +49,6 @@ private:
     std::string file_;
     int width_;
     int height_;
-    bool mipmapped_ = false;
     Bitmap bitmap_;
     unsigned revision_ = 0;
 };

@@ -117,7 +117,6 @@ public:
     Node& setScale(float x, float y);
     Node& setScale(float scale) { return setScale(scale, scale); }
     Node& setScaleX(float x) { return setScale(x, scale_.y); }
-    Node& setScaleY(float y) { return setScale(scale_.x, y); }
     /// In degrees, clockwise.
     float rotation() const { return rotation_; }
     Node& setRotation(float degrees);
@@ -145,8 +144,6 @@ public:
     Transform toWorldTransform() const;
     Vec2 toWorld(Vec2 local) const { return toWorldTransform().apply(local); }
     Vec2 toLocal(Vec2 world) const { return toWorldTransform().inverse().apply(world); }
-    /// Where `position()` lies on the screen, scrolling included.
-    Vec2 worldPosition() const;
     /// In the parent's space.
     Rect boundingBox() const { return toParentTransform().bounds(Rect::of(size_)); }
     /// Whether a screen point is within the node's size and not clipped away by a node above.

@@ -29,10 +29,6 @@ Transform Node::childrenToWorldTransform() const {
     return toWorldTransform() * Transform::translation(childOffset_);
 }
 
-Vec2 Node::worldPosition() const {
-    return parent_ ? parent_->childrenToWorldTransform().apply(position_) : position_;
-}
-
 bool Node::containsWorldPoint(Vec2 world) const {
     const auto covers = [world](const Node& node) { return Rect::of(node.size_).contains(node.toLocal(world)); };
     if (!covers(*this)) return false;

@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/render/texture.h"
+#include "engine/scene/asset_json.h"
 #include "engine/scene/assets.h"
 
 namespace vorthane::engine {
@@ -19,7 +18,7 @@ std::shared_ptr<const Texture> readPage(const json& page, const Assets& assets) 
     const auto [width, height] = page.at("size").get<std::array<int, 2>>();
     if (width <= 0 || height <= 0) throw std::runtime_error("an empty page");
     if (!assets.exists(image)) reportMissing("file", image);
-    return std::make_shared<Texture>(image, width, height, page.value("mipmaps", false));
+    return std::make_shared<Texture>(image, width, height);
 }
 
 SpriteFrame readFrame(const std::string& name, const json& entry, const std::shared_ptr<const Texture>& page) {
@@ -74,7 +73,7 @@ FrameMap readSheet(Assets& assets, std::string_view file) {
     if (!text) return {};
     try {
         FrameMap frames;
-        const json sheet = json::parse(*text);
+        const json sheet = parseAsset(*text);
         for (const json& page : sheet.at("pages")) {
             const std::shared_ptr<const Texture> texture = readPage(page, assets);
             for (const auto& [name, entry] : page.at("frames").items()) {

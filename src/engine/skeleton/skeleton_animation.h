@@ -31,13 +31,10 @@ public:
 
     /// False, changing nothing, when there is no such skin. Attachments that were set by hand stay.
     bool setSkin(std::string_view name);
-    const std::string& skinName() const { return skin_->name; }
     /// Shows the skin's attachment of that name or else the sheet frame (".png" may be left out), centred on the
     /// slot's bone. An empty name empties the slot. False when there is no such slot; a missing picture is reported.
     bool setAttachment(std::string_view slot, std::string_view name);
     bool clearAttachment(std::string_view slot) { return setAttachment(slot, {}); }
-    /// What `setAttachment` last put into the slot.
-    std::string_view attachmentName(std::string_view slot) const;
 
     // The present pose, in the node's own space
 

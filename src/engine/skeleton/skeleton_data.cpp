@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/scene/asset_json.h"
 #include "engine/scene/director.h"
 
 namespace vorthane::engine {
@@ -14,6 +13,9 @@ using nlohmann::json;
 
 /// Marks in the asset cache that an atlas's frames are known.
 struct LoadedAtlas {};
+
+/// An update goes round a loop lap by lap, so a lap of next to no time would hold it for ever.
+constexpr float shortestAnimation = 0.001f;
 
 constexpr std::string_view channelNames[] = {"x", "y", "rot", "sx", "sy", "red", "green", "blue", "alpha"};
 
@@ -101,7 +103,7 @@ Curve readCurve(const json& source, const SkeletonData& data) {
 
 Animation readAnimation(const std::string& name, const json& source, const SkeletonData& data) {
     Animation animation{.name = name, .duration = source.at("duration")};
-    require(animation.duration > 0, name + " has no length");
+    require(animation.duration >= shortestAnimation, name + " has no length");
     for (const json& curve : source.at("curves")) animation.curves.push_back(readCurve(curve, data));
     for (const json& show : source.at("shows")) {
         animation.shows.push_back(
@@ -142,7 +144,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view skeleton
     return assets.cached<SkeletonData>(skeletonFile, [&] {
         try {
             if (const auto text = assets.read(skeletonFile)) {
-                return std::make_shared<SkeletonData>(readSkeleton(json::parse(*text)));
+                return std::make_shared<SkeletonData>(readSkeleton(parseAsset(*text)));
             }
         } catch (const std::exception& fault) {
             reportMalformed(skeletonFile, fault.what());

@@ -25,11 +25,6 @@ bool SkeletonAnimation::setAttachment(std::string_view slot, std::string_view na
     return true;
 }
 
-std::string_view SkeletonAnimation::attachmentName(std::string_view slot) const {
-    const std::size_t index = indexByName(data_->slots, slot);
-    return index < slots_.size() && slots_[index].chosen ? std::string_view(*slots_[index].chosen) : std::string_view();
-}
-
 Transform SkeletonAnimation::boneTransform(std::string_view name) {
     if (!hasBone(name)) {
         reportMissing("bone", name);

@@ -12,6 +12,9 @@ using Character = TextBlock::Character;
 
 /// Keeps a text from wrapping in a box that was measured from that very text.
 constexpr float widthTolerance = 0.01f;
+/// As a share of the font size. The work of outlining a glyph grows with the square of it.
+constexpr float widestOutline = 0.25f;
+constexpr float smallestFontSize = 0.5f;
 
 bool isSpace(const Character& character) {
     return character.code == U' ';
@@ -28,7 +31,7 @@ int rasterSizeFor(float pixelsOnScreen) {
     constexpr float oversampling = 1.65f;
     constexpr float largestOversampled = 80;
     const float wanted = std::max(pixelsOnScreen, std::min(pixelsOnScreen * oversampling, largestOversampled));
-    return *std::lower_bound(std::begin(sizes), std::end(sizes) - 1, static_cast<int>(wanted));
+    return *std::lower_bound(std::begin(sizes), std::end(sizes) - 1, std::floor(wanted));
 }
 
 }  // namespace
@@ -134,10 +137,11 @@ void TextBlock::drawPass(DrawList& list, const Transform& transform, float outli
     const float pixelsPerPoint =
         list.pixelsPerPoint() * std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
     for (const Character& character : characters_) {
-        if (character.fontSize <= 0) continue;
+        if (character.fontSize < smallestFontSize) continue;
         const int rasterSize = rasterSizeFor(character.fontSize * pixelsPerPoint);
         const float pointsPerPixel = character.fontSize / static_cast<float>(rasterSize);
-        const float outlineInHalfPixels = std::round(2 * outline / pointsPerPixel);
+        const float outlineWidth = std::min(outline, character.fontSize * widestOutline);
+        const float outlineInHalfPixels = std::round(2 * outlineWidth / pointsPerPixel);
         const Glyph& glyph = character.font->glyph(character.code, rasterSize, outlineInHalfPixels / 2);
         if (!glyph.texture) continue;
 

@@ -16,11 +16,6 @@ Button::Button() {
     title_.setFormat({.align = Align::Centre, .verticalAlign = Align::Centre, .shrinks = true});
 }
 
-Button::Button(std::string_view frameName) : Button() {
-    setFrame(frameName);
-    if (look.normal) setSize(look.normal->size);
-}
-
 std::unique_ptr<Node> Button::clone() const {
     return std::make_unique<Button>(*this);
 }

@@ -21,8 +21,6 @@ public:
     };
 
     Button();
-    /// Takes the size of the picture.
-    explicit Button(std::string_view frameName);
     std::unique_ptr<Node> clone() const override;
 
     /// Changes the normal picture, keeping the size.

@@ -12,12 +12,6 @@ std::unique_ptr<Node> Widget::clone() const {
     return std::make_unique<Widget>(*this);
 }
 
-void Widget::onClick(std::function<void()> handler) {
-    setTouchHandler([handler = std::move(handler)](Widget&, TouchPhase phase) {
-        if (phase == TouchPhase::Ended) handler();
-    });
-}
-
 bool Widget::isUsable() const {
     for (const Node* node = this; node; node = node->parent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);

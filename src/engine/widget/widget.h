@@ -18,8 +18,6 @@ public:
 
     /// Hears every phase. A finger that lifts outside the widget, or that a list takes for a drag, is `Cancelled`.
     void setTouchHandler(TouchHandler handler) { handler_ = std::move(handler); }
-    /// Sets a handler that hears only `Ended`.
-    void onClick(std::function<void()> handler);
 
     /// A disabled widget, and every widget below it, does nothing; but touches on it still go no further.
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -34,7 +34,7 @@ int play(const CommandLine& line) {
     DesktopHost host;
     NativeWrapper::installHost(&host);
     GameApplication application(unpredictableSeed());
-    return engine::runOnDesktop(application, "Vorthane", line.window);
+    return engine::runOnDesktop(application, {.title = "Vorthane", .icon = "window_icon.png", .size = line.window});
 }
 
 }  // namespace

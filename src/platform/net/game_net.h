@@ -62,8 +62,6 @@ public:
     void prepareNewGame();
     void prepareSkipVideo(int price);
 
-    const Bytes& preparedPacket() const { return request_; }
-
     // The last reply. It can still be read after `disconnect`.
 
     PacketType getPacketType() const;

@@ -141,10 +141,8 @@ Palette readPalette(const fs::path& content) {
 ArtSources readArtSources(const fs::path& content) {
     const Declarations library = readLibrary(content);
     ArtSources sources;
-    // The application's icon is plain SVG, for the desktop and not for the game.
-    const fs::path icon = content / "art/icon.svg";
     for (const fs::path& file : findFiles(content, ".svg")) {
-        if (file != icon) readArtFile(file, content, library, sources);
+        if (file != content / iconSource) readArtFile(file, content, library, sources);
     }
     return sources;
 }

@@ -9,6 +9,9 @@
 
 namespace vorthane::assets {
 
+/// The one SVG file of the content that is no art source.
+inline constexpr const char* iconSource = "art/icon.svg";
+
 /// A top-level element of an art file, expanded, with the settings of the elements round it filled in.
 struct Drawing {
     Element element;
