@@ -5,6 +5,7 @@
 #include "rules/structure/structure.h"
 #include "state/progress_info.h"
 #include "support/enums.h"
+#include "support/random.h"
 
 namespace vorthane {
 namespace {
@@ -68,6 +69,23 @@ TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
 
     EXPECT_EQ(ProgressInfo::getInstance().monstersKilled, 1);
     EXPECT_THAT(runtime().getActors(), testing::ElementsAre(&hero()));
+}
+
+TEST_F(ActorSpriteTest, ABetterArrowHitsHarder) {
+    enter();
+    const Actor& dummy = addDummy(farCell);
+    wield(ItemType::ShortBow).upgradeLevel = 20;
+    const auto damageOf = [&](ItemType arrow) {
+        const int before = dummy.stats.hp;
+        Item& missile = TestFloor::give(arrow);
+        rng::seed(1);
+        hero().throwItem(missile, farCell);
+        playTurn();
+        return before - dummy.stats.hp;
+    };
+    // The first shot is an ambush, which draws differently.
+    damageOf(ItemType::WoodenArrow);
+    EXPECT_GT(damageOf(ItemType::StarIronArrow), damageOf(ItemType::WoodenArrow));
 }
 
 TEST_F(ActorSpriteTest, AMissileWhoseVictimIsGoneHarmsNothing) {

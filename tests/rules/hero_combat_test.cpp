@@ -120,6 +120,7 @@ TEST_F(HeroCombat, ATwoHandedWeaponParriesStronglyAndReturnsAFifth) {
     wear(WoodsmansAxe);
     EXPECT_EQ(reactionRate(DefenceReaction::StrongParry), 1);
     EXPECT_EQ(hero().getDefenseAttackDamage(50), 10);
+    EXPECT_EQ(hero().getDefenseAttackDamage(criticalMarker + 50), criticalMarker + 10);
     EXPECT_EQ(reactionRate(DefenceReaction::Parry, DamageSource::Ranged), 1);
 }
 
@@ -198,6 +199,44 @@ TEST_F(HeroCombat, AMirrorImageTakesTheBlowWhileTheHeroStepsAwayWithEverything) 
     hero().mirrorImageRate = 1;
     hero().applyDamage(DamageSource::Direct, 3, DamageType::Physical, runtime().getActor({4, 5}));
     EXPECT_EQ(hero().stats.hp, 33) << "there is never a second image";
+}
+
+TEST_F(HeroCombat, EveryCounterOnADodgeHasToBeEarned) {
+    setRune(RuneType::CounterOnDodge);
+    const auto counterRate = [](HitKind dodged) {
+        return average([=] {
+            hero().onDodge(dodged);
+            return hero().defenceReaction == DefenceReaction::DodgeCounter;
+        });
+    };
+    EXPECT_NEAR(counterRate(HitKind::Miss), worn(EquipmentSlot::Rune1)->getRuneEffectValue(1), 0.03);
+
+    hero().defenceReaction = DefenceReaction::DodgeCounter;
+    EXPECT_EQ(counterRate(HitKind::Shot), 0);
+}
+
+TEST_F(HeroCombat, OptionsAfflictTheVictimOfTheirKindOfBlowAtTheirRate) {
+    struct Case {
+        ItemBuff option;
+        DamageSource source;
+        BuffType buff;
+        double rate;
+    };
+    hero().targetWasUnaware = true;
+    for (const Case& expected : {Case{ItemBuff::StunOnHit, DamageSource::Melee, BuffType::Stun, 0.08},
+                                 {ItemBuff::StunOnHit, DamageSource::Ranged, BuffType::Stun, 0},
+                                 {ItemBuff::RangedHex, DamageSource::Ranged, BuffType::Shaken, 0.24},
+                                 {ItemBuff::RangedHex, DamageSource::Melee, BuffType::Shaken, 0},
+                                 {ItemBuff::RangedAmbushSlow, DamageSource::Ranged, BuffType::Slow, 1}}) {
+        wear(ClothTunic, expected.option, 9);
+        const double rate = average([&] {
+            rat.removeAllDebuff();
+            rat.applyDamage(expected.source, 0, DamageType::Physical, &hero());
+            return rat.buffs.has(expected.buff);
+        });
+        EXPECT_NEAR(rate, expected.rate, 0.025) << toInt(expected.option);
+    }
+    EXPECT_LT(rat.getMoveSpeedBuff(), 0);
 }
 
 TEST_F(HeroCombat, AMagicRollStopsShortOfItsMaximum) {

@@ -149,6 +149,30 @@ TEST_F(HeroLife, AThrowCutShortByAStunKeepsTheItem) {
     EXPECT_FALSE(hero().isNewCommandAcceptable());
 }
 
+TEST_F(HeroLife, AnOrderThatIsInterruptedOrReplacedGivesItsItemBack) {
+    hero().magic(give(HealScroll), true, hero().cell);
+    hero().afterAttacked();
+    EXPECT_FALSE(hero().itemInUse);
+    EXPECT_EQ(hero().haveItemNum(HealScroll), 1);
+
+    hero().throwItem(give(HealingPotion), {5, 3});
+    hero().attack(addMonster({4, 5}).cell);
+    EXPECT_FALSE(hero().itemInUse);
+    EXPECT_EQ(hero().haveItemNum(HealingPotion), 1);
+}
+
+TEST_F(HeroLife, ASkillThatFoundNoTargetIsNotPaidForByTheNextOrder) {
+    const int energy = hero().energy;
+    for (const bool casts : {false, true}) {
+        hero().setActivatedSkill(SkillId::Earthshaker);
+        hero().setNewCommandAcceptable(true);
+        ASSERT_TRUE(casts ? hero().magic(give(HealScroll), true, hero().cell) : hero().move({4, 5}));
+        hero().act(ActResult::Acted);
+        EXPECT_THAT(hero().skillCooldown, testing::Each(0));
+        EXPECT_EQ(hero().energy, energy);
+    }
+}
+
 TEST_F(HeroLife, SearchingFindsOnlyWhatIsAdjacent) {
     const auto hide = [](Cell cell) -> Structure& {
         Structure& trap = addStructure(cell, StructureKind::FireTrap);

@@ -111,6 +111,40 @@ TEST(MonsterSkills, ASkillSetOffByWoundsStandsUntilItIsUsed) {
     }
 }
 
+TEST(MonsterSkills, WoundsAndTimeSetOffEachKindsSkill) {
+    struct Case {
+        ActorKind kind;
+        int healthPercent;
+        int charge;
+        SkillId skill;
+    };
+    constexpr int longestWindUp = 30;
+    for (const Case& due : {Case{Warden, 61, 79, SkillId::None},
+                            {Warden, 60, 0, SkillId::GroundSlam},
+                            {Warden, 100, 80, SkillId::Frenzy},
+                            {Foreman, 50, 0, SkillId::Fury},
+                            {RimeAssayer, 69, 50, SkillId::Vanish},
+                            {RimeAssayer, 100, 50, SkillId::CallShard},
+                            {Sexton, 69, 0, SkillId::BellToll},
+                            {CaskWidow, 100, 30, SkillId::FoulCloud},
+                            {BoneAbbot, 100, 50, SkillId::Hex},
+                            {QueensChampion, 100, 50, SkillId::Flourish},
+                            {LanternQueen, 100, 50, SkillId::FireNova},
+                            {AshVizier, 100, 20, SkillId::CallEmbers},
+                            {EmberKing, 100, 30, SkillId::CallMites},
+                            {RimeShard, 100, 30, SkillId::FrostBurst}}) {
+        TestFloor floor;
+        Monster& monster = addHunter(floor, {5, 4}, due.kind);
+        monster.stats.hpMax = 100;
+        monster.stats.hp = due.healthPercent;
+        monster.skillCharge = due.charge;
+        monster.ai();
+        monster.progressBuff(longestWindUp);
+        monster.ai();
+        EXPECT_EQ(monster.activeSkill, due.skill) << static_cast<int>(due.kind);
+    }
+}
+
 TEST(MonsterSkills, ASummonerOnlyChargesWithoutMinions) {
     TestFloor floor;
     Monster& vizier = addHunter(floor, {5, 2}, AshVizier);

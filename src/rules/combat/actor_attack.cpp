@@ -8,6 +8,7 @@
 #include "rules/tables/skill_table.h"
 #include "runtime/display/actor_view.h"
 #include "runtime/game_runtime.h"
+#include "support/cell_range.h"
 #include "support/enums.h"
 #include "support/log.h"
 #include "text/sounds.h"
@@ -34,10 +35,8 @@ constexpr int blowAnimationCount = 3;
 /// The creatures in the square of that radius, row by row.
 std::vector<Actor*> creaturesAround(Cell center, int radius) {
     std::vector<Actor*> found;
-    for (int y = center.y - radius; y <= center.y + radius; ++y) {
-        for (int x = center.x - radius; x <= center.x + radius; ++x) {
-            if (Actor* creature = GameRuntime::getInstance().getActor({x, y})) found.push_back(creature);
-        }
+    for (const Cell cell : cellsAround(center, radius)) {
+        if (Actor* creature = GameRuntime::getInstance().getActor(cell)) found.push_back(creature);
     }
     return found;
 }
@@ -245,7 +244,6 @@ bool Actor::payForSkill() {
 
 void Actor::abandonSkill() {
     activeSkill = SkillId::None;
-    returnItemInUse();
     setIdle();
     animate(ActionCode::Idle);
 }

@@ -82,11 +82,13 @@ int Actor::getAttackDamage(Actor*, HitKind, Item*, SkillId skill) {
 }
 
 float Actor::getCriticalRate(bool) const {
-    float rate = stats.criticalRate;
-    if (!target) return rate;
-    if (targetWasUnaware) rate += ambushCriticalBonus;
-    rate -= target->getAntiCriticalBuff();
-    return target->isFrozen() ? rate + frozenCriticalBonus : rate;
+    return stats.criticalRate + criticalRateBonusAgainst(target);
+}
+
+float Actor::criticalRateBonusAgainst(const Actor* victim) const {
+    if (!victim) return 0;
+    return (targetWasUnaware ? ambushCriticalBonus : 0) - victim->getAntiCriticalBuff() +
+           (victim->isFrozen() ? frozenCriticalBonus : 0);
 }
 
 int Actor::getDefense(DamageSource source) {

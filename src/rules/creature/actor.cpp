@@ -11,6 +11,7 @@
 #include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
 #include "support/bytes.h"
+#include "support/log.h"
 #include "support/random.h"
 
 namespace vorthane {
@@ -142,6 +143,8 @@ int Actor::getRandomDamage(int max) {
 }
 
 void Actor::onSave(ByteWriter& out) {
+    if (savedOID() == 0) logDiagnostic("Actor::onSave  %d\n", savedOID());
+
     out.i32(kind);
     out.u8(creatureLevel);
     out.i8(cell.x);

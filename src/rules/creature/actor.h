@@ -304,7 +304,7 @@ public:
     bool activateObject(Cell at);
     void burn(Cell at);
     void stop();
-    /// Goes idle, unless it is down or rising.
+    /// Drops the plan, returning its item, and goes idle unless it is down or rising.
     void setIdle();
     /// Gives up the item of a plan that came to nothing: an owned one goes back into the bags.
     void returnItemInUse();
@@ -426,6 +426,8 @@ protected:
     static bool isSelfCentredSkill(SkillId skill);
     /// Takes the first step of a way round other creatures. Without one, goes idle and answers false.
     bool stepAround();
+    /// What the state of the victim, if there is one, adds to the chance of a critical blow.
+    float criticalRateBonusAgainst(const Actor* victim) const;
 
 private:
     static constexpr float fromHundredths(int hundredths) { return static_cast<float>(hundredths) * 0.01F; }
@@ -447,6 +449,7 @@ private:
     void paySurcharge();
 
     bool takeForUse(const Item& item);
+    void aimAttackAt(Cell at);
     /// Plans `action` on a cell within reach, or else a walk toward it. Answers whether it is walking.
     bool approach(Cell at, ActionCode action);
     bool canReach(Cell at) const;

@@ -5,6 +5,7 @@
 #include "runtime/display/actor_view.h"
 #include "runtime/display/display.h"
 #include "runtime/game_runtime.h"
+#include "support/cell_range.h"
 #include "support/random.h"
 
 namespace vorthane {
@@ -172,17 +173,14 @@ Cell Actor::findFleeCell(Cell threat) {
     const PathRules rules{.actor = this, .levitation = isAirborne()};
     Cell refuge = noCell;
     int farthest = countFleePathLength(cell, threat);
-    for (int y = cell.y - fleeRadius; y <= cell.y + fleeRadius; ++y) {
-        for (int x = cell.x - fleeRadius; x <= cell.x + fleeRadius; ++x) {
-            const Cell candidate{x, y};
-            const Structure* structure = GameRuntime::getInstance().getStructure(candidate);
-            if (!isOnGrid(candidate) || (structure && !structure->isWalkable())) continue;
-            if (pathLength(cell, candidate, rules) == noPath) continue;
+    for (const Cell candidate : cellsAround(cell, fleeRadius)) {
+        const Structure* structure = GameRuntime::getInstance().getStructure(candidate);
+        if (structure && !structure->isWalkable()) continue;
+        if (pathLength(cell, candidate, rules) == noPath) continue;
 
-            if (const int steps = countFleePathLength(candidate, threat); steps > farthest) {
-                refuge = candidate;
-                farthest = steps;
-            }
+        if (const int steps = countFleePathLength(candidate, threat); steps > farthest) {
+            refuge = candidate;
+            farthest = steps;
         }
     }
     return refuge;

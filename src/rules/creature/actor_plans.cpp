@@ -32,6 +32,12 @@ bool Actor::move(Cell to, bool) {
 }
 
 void Actor::attack(Cell at) {
+    // What was taken out to be thrown or planted is no weapon. A monster's spell is only borrowed, and stays ready.
+    if (itemInUse.isOwned()) returnItemInUse();
+    aimAttackAt(at);
+}
+
+void Actor::aimAttackAt(Cell at) {
     actionCode = ActionCode::Attack;
     target = GameRuntime::getInstance().getActor(at);
 }
@@ -57,7 +63,7 @@ bool Actor::magic(Item& spell, bool fromBag, Cell at) {
         itemInUse = ItemInUse(&spell);
     }
     targetCell = at;
-    attack(at);
+    aimAttackAt(at);
     return true;
 }
 
@@ -138,6 +144,7 @@ void Actor::stop() {
 }
 
 void Actor::setIdle() {
+    returnItemInUse();
     if (!isDown() && actionCode != ActionCode::Resurrection) actionCode = ActionCode::Idle;
 }
 

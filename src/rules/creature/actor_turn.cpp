@@ -66,7 +66,6 @@ bool Actor::payFor(ActionCode code) {
 
 void Actor::notEnoughActionPoint() {
     actionState = ActionState::Done;
-    returnItemInUse();
     setIdle();
     animate(actionCode);
 }

@@ -41,7 +41,7 @@ void Monster::onSave(ByteWriter& out) {
 bool Monster::onLoad(ByteReader& in) {
     if (!Actor::onLoad(in)) return false;
     for (int* field : {&skillCharge, &totalActionPoints, &phase}) *field = in.i32();
-    return in.ok() && !isHero();
+    return in.ok() && isMonster(kind);
 }
 
 void Monster::createDropItem() {
@@ -85,8 +85,9 @@ void Monster::onKilled() {
         hero->updateEXP(hero->experience + experienceFor(kindRow(), runtime.floorIndex));
     }
     if (kind == ActorKind::SulphurHulk) runtime.setGas(sulphurCloudAmount, 0, cell, GasType::Poison);
-    while (auto loot = bags[0]->removeRandomItemFromBag(true))
+    while (auto loot = bags[0]->removeRandomItemFromBag(true)) {
         runtime.dropItem(cell, std::move(loot), DropStyle::Dropped);
+    }
 }
 
 bool Monster::checkMagicEnergy(const Item&, bool) {

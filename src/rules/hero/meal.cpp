@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/hero/fractions.h"
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
 #include "rules/tables/item_table.h"
@@ -25,10 +26,6 @@ struct MealBonus {
     float energy = 0;       ///< A share of the greatest energy.
 };
 
-int wholePart(int amount, float factor) {
-    return static_cast<int>(static_cast<float>(amount) * factor);
-}
-
 void invokeRune(Player& hero, const WornItem& rune, const Item& food, MealBonus& bonus) {
     const auto invokes = [&](ItemBuff option) {
         const bool hasOption = rune->testItemBuff(option, false);
@@ -40,11 +37,10 @@ void invokeRune(Player& hero, const WornItem& rune, const Item& food, MealBonus&
     if (food.isSeed() && invokes(ItemBuff::RuneSeedEater)) {
         hero.blessedEffectChance = rune->getRuneEffectValue(1);
         bonus.seedFilling = rune->getRuneEffectValue(0);
-        bonus.seedEnergy = rune.grown(10, 1) * 0.01F;
+        bonus.seedEnergy = percent(rune.grown(10, 1));
     }
     if (food.isSeed() && invokes(ItemBuff::RuneSeedShield)) {
-        hero.addBuff(BuffType::Shield, rune.wholeRuneValue(1),
-                     wholePart(hero.stats.hpMax, rune->getRuneEffectValue(0)));
+        hero.addBuff(BuffType::Shield, rune.wholeRuneValue(1), scaled(hero.stats.hpMax, rune->getRuneEffectValue(0)));
     }
     if (invokes(ItemBuff::RuneHeartyMeal)) {
         bonus.filling = rune->getRuneEffectValue(0);
@@ -56,16 +52,16 @@ void invokeRune(Player& hero, const WornItem& rune, const Item& food, MealBonus&
 }
 
 void applyBonus(Player& hero, const MealBonus& bonus, int hungerStilled) {
-    if (bonus.healing > 0) hero.heal(wholePart(hungerStilled * hero.stats.hpMax, bonus.healing));
+    if (bonus.healing > 0) hero.heal(scaled(hungerStilled * hero.stats.hpMax, bonus.healing));
     if (bonus.filling > 0) {
-        const int further = wholePart(hungerStilled, bonus.filling);
+        const int further = scaled(hungerStilled, bonus.filling);
         hero.updateHunger(hero.hunger - further);
-        hero.updateTiredness(hero.tiredness - wholePart(further, bonus.refreshment));
+        hero.updateTiredness(hero.tiredness - scaled(further, bonus.refreshment));
     }
 
     const float energyShare = bonus.seedEnergy + bonus.energy * static_cast<float>(hungerStilled);
-    if (energyShare > 0) hero.updateEnergy(hero.energy + wholePart(hero.getEnergyMax(), energyShare));
-    if (bonus.seedFilling > 0) hero.updateHunger(hero.hunger - wholePart(hungerStilled, bonus.seedFilling));
+    if (energyShare > 0) hero.updateEnergy(hero.energy + scaled(hero.getEnergyMax(), energyShare));
+    if (bonus.seedFilling > 0) hero.updateHunger(hero.hunger - scaled(hungerStilled, bonus.seedFilling));
 }
 
 bool leavesBottle(const Item& item) {

@@ -188,6 +188,7 @@ void Player::makeClone() {
 
     handOverTo(hero);
     hero.updateSpriteEquipment();
+    hero.sprite().setBuffEffect(true);
     runtime.updateFieldOfView(hero.cell, hero.getSightRange());
     ++runtime.cloneCount;
 
@@ -294,8 +295,9 @@ bool Player::loadEquipment(ByteReader& in) {
         offHand = mainHand = noOid;
     }
     for (int slot = 0; slot < equipmentSlotCount; ++slot) {
-        if (ItemPtr item = store.load<Item>(ids[slot]))
+        if (ItemPtr item = store.load<Item>(ids[slot])) {
             equipment.put(static_cast<EquipmentSlot>(slot), std::move(item));
+        }
     }
     return true;
 }

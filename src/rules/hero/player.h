@@ -319,6 +319,7 @@ private:
 
     bool isPlanSound();
     void reconsiderWalk();
+    void dropUnusedSkill();
     float getMoveCost() const;
     float getAttackCost() const;
     void shortenCooldowns(int ap);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float archerAccuracyBonus = 0.1F;
 constexpr float overloadAccuracyDivisor = 1.5F;
-constexpr float ambushCriticalBonus = 0.1F;
-constexpr float frozenCriticalBonus = 0.3F;
 /// What `nextAttackBoost` multiplies both damage and the critical rate by.
 constexpr float retaliationFactor = 1.5F;
 constexpr float maxFollowUpRate = 0.75F;
@@ -81,13 +79,9 @@ float Player::getCriticalRate(bool magic) const {
 }
 
 float Player::getCriticalRateAgainst(const Actor* victim, bool magic) const {
-    float rate = static_cast<float>(getLuckiness() - 7) / 100 + (magic ? spellCriticalBonus : getWeaponCriticalBuff()) +
-                 equipment.runeValue(ItemBuff::RuneCriticalRate);
-    if (victim) {
-        if (targetWasUnaware) rate += ambushCriticalBonus;
-        rate -= victim->getAntiCriticalBuff();
-        if (victim->isFrozen()) rate += frozenCriticalBonus;
-    }
+    const float rate = static_cast<float>(getLuckiness() - 7) / 100 +
+                       (magic ? spellCriticalBonus : getWeaponCriticalBuff()) +
+                       equipment.runeValue(ItemBuff::RuneCriticalRate) + criticalRateBonusAgainst(victim);
     return nextAttackBoost ? rate * retaliationFactor : rate;
 }
 

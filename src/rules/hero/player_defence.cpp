@@ -176,13 +176,16 @@ void Player::pressParry() {
 int Player::getDefenseAttackDamage(int damage) const {
     if (decoy) return SummonedActor::getDefenseAttackDamage(damage);
 
+    // Only the amount is scaled: a scaled marker would be taken for thousands of points of damage.
+    const int marker = isCritical(damage) ? criticalMarker : 0;
+    damage -= marker;
     const auto raiseBy = [&](ItemBuff option, float base) {
         for (WornItem worn : equipment.withOption(option)) damage = raised(damage, percent(worn.grown(base, 5)));
     };
     if (equipment.holdsTwoHandedWeapon()) damage = scaled(damage, twoHandedParryFactor);
     if (defenceReaction == DefenceReaction::StrongParry) raiseBy(ItemBuff::StrongParry, 15);
     if (defenceReaction == DefenceReaction::ShieldCounter) raiseBy(ItemBuff::CounterOnBlock, 20);
-    return damage;
+    return damage + marker;
 }
 
 float Player::getItemDecElementalDamageBuff() const {
@@ -203,7 +206,7 @@ int Player::applyShield(int damage) {
 }
 
 int Player::applyDamage(DamageSource source, int damage, DamageType type, Actor* attacker) {
-    if (!decoy && attacker && attacker != this) {
+    if (!decoy && !isDown() && attacker && attacker != this) {
         reactToAttacker(source);
         reflect(damage, type, *attacker);
         tryMirrorImage(*attacker);
@@ -239,8 +242,8 @@ void Player::reflect(int damage, DamageType type, Actor& attacker) {
     if (!mirror) return;
 
     glow(*mirror);
-    const int dealt = attacker.applyDamage(DamageSource::Environment, (*mirror)->getReflectDamage(damage), type, this);
-    if (dealt != DamageCode::transforming) attacker.sprite().setDecHP(dealt);
+    attacker.applyDamage(DamageSource::Environment, (*mirror)->getReflectDamage(damage), type, this);
+    attacker.showStat();
 }
 
 void Player::tryMirrorImage(const Actor& attacker) {
@@ -252,6 +255,7 @@ void Player::tryMirrorImage(const Actor& attacker) {
 }
 
 void Player::onDodge(HitKind reaction) {
+    defenceReaction = DefenceReaction::None;
     if (!isOneOf(reaction, HitKind::MainHand, HitKind::Miss)) return;
 
     for (WornItem rune : equipment.withOption(ItemBuff::RuneCounterOnDodge)) {

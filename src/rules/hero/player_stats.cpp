@@ -185,9 +185,7 @@ void Player::regenerate(int ap) {
 
 void Player::starve(int ap) {
     const int loss = gatherSteps(accumulators.starvation, ap, penaltyInterval, hunger >= needMax) * (level / 6 + 1);
-    if (loss == 0) return;
-    updateHP(stats.hp - loss);
-    sprite().setDecHP(loss);
+    if (loss > 0) updateHP(stats.hp - loss);
 }
 
 void Player::wasteAway(int ap) {

@@ -23,7 +23,13 @@ constexpr float overloadMoveFactor = 1.3F;
 constexpr float overloadAttackFactor = 1.2F;
 
 constexpr int springInterval = 50;
+constexpr int springHealingDivisor = 20;
 constexpr int lightStepHidePoints = 12;
+
+// What goes into a search, besides luck.
+constexpr int searchRoll = 10;
+constexpr int fireflySearchBonus = 5;
+constexpr int torchSearchBonus = 30;
 
 float compounded(float cost, float factor, int times) {
     for (; times > 0; --times) cost *= factor;
@@ -124,12 +130,20 @@ void Player::reconsiderWalk() {
     }
 }
 
+/// A skill whose order came to nothing must not colour the next order, nor restart its cool-down with every step.
+void Player::dropUnusedSkill() {
+    const bool shoots = itemInUse && !isSpellScroll(itemInUse.get());
+    const bool suitsPlan = activeSkill == SkillId::Volley ? shoots : !itemInUse;
+    if (actionCode != ActionCode::Attack || !suitsPlan) activeSkill = SkillId::None;
+}
+
 ActResult Player::act(ActResult last) {
     if (decoy) return SummonedActor::act(last);
 
     const bool eating = actionCode == ActionCode::Eat;
     const bool helpless = isHelpless();
     resetDoubleAttack();
+    dropUnusedSkill();
     if (commandAcceptable && (actionCode != ActionCode::Idle || helpless)) {
         actionPoints = getRequiredActionPoint(actionCode);
         commandAcceptable = false;
@@ -203,8 +217,9 @@ void Player::shortenCooldowns(int ap) {
 void Player::restartCooldown() {
     if (activeSkill == SkillId::None) return;
     const SkillRow& skill = skillRow(activeSkill);
-    if (isOneOf(skill.group, SkillGroup::Weapon, SkillGroup::Class))
+    if (isOneOf(skill.group, SkillGroup::Weapon, SkillGroup::Class)) {
         skillCooldown[toIndex(skill.group)] = skill.cooldown;
+    }
 }
 
 void Player::doesNeedToMoreAction() {
@@ -219,10 +234,7 @@ bool Player::move(Cell to, bool allowDeep) {
 int Player::onMeetOtherActor(Cell blocked) {
     if (decoy) return SummonedActor::onMeetOtherActor(blocked);
 
-    if (!stepAround()) {
-        setIdle();
-        actionState = ActionState::Done;
-    }
+    stepAround();
     return 0;
 }
 
@@ -254,7 +266,7 @@ void Player::batheInSpring(int ap) {
     const bool bathing = GameRuntime::getInstance().getTileType(cell) == TileType::GardenFloor;
     int& gathered = accumulators.spring;
     gathered = bathing ? gathered + ap : 0;
-    for (; gathered >= springInterval; gathered -= springInterval) heal(stats.hpMax / 20);
+    for (; gathered >= springInterval; gathered -= springInterval) heal(stats.hpMax / springHealingDivisor);
 }
 
 void Player::findHiddenStructures() {
@@ -265,8 +277,8 @@ void Player::findHiddenStructures() {
 }
 
 int Player::getUnhidePoint() const {
-    const int light = (haveFirefly() ? 5 : 0) + (isTorchEnabled() ? 30 : 0);
-    return getLuckiness() + getRandomIntFromMax(scaled(10, 1 + getUnhideBuff())) + light;
+    const int light = (haveFirefly() ? fireflySearchBonus : 0) + (isTorchEnabled() ? torchSearchBonus : 0);
+    return getLuckiness() + getRandomIntFromMax(scaled(searchRoll, 1 + getUnhideBuff())) + light;
 }
 
 float Player::getHidePoint() const {

@@ -1,6 +1,5 @@
 #include "rules/tables/buff_type_table.h"
 
-#include <algorithm>
 #include <array>
 
 #include "support/enums.h"
@@ -85,8 +84,7 @@ constexpr std::array<BuffTypeRow, buffTypeCount> rows{{
     {.type = Block2},
 }};
 
-static_assert(std::ranges::all_of(rows, [](const BuffTypeRow& row) { return &row == &rows[toIndex(row.type)]; }),
-              "the rows are in the order of the types");
+static_assert(isIndexedBy(rows, &BuffTypeRow::type));
 
 }  // namespace
 

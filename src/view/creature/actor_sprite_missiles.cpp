@@ -80,7 +80,7 @@ void ActorSprite::landShot(ActorSprite& victim) {
     int damageCode = DamageCode::miss;
     if (actor_.isSuccessfulAttack(struck, EquipmentSlot::None, weapon, true)) {
         playSound(Text::ArrowHitSound);
-        const int damage = actor_.getAttackDamage(&struck, HitKind::Shot, weapon, SkillId::None);
+        const int damage = actor_.getAttackDamage(&struck, HitKind::Shot, usedItem.get(), SkillId::None);
         damageCode = struck.applyDamage(DamageSource::Ranged, damage, DamageType::Physical, &actor_);
         actor_.afterAttack(true, true, &struck);
         waitForEffect(&victim, "effect_DMGRange_body.csb", EffectAnchor::Body, actionSeconds_);
