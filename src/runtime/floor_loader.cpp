@@ -1,7 +1,9 @@
 #include "runtime/floor_loader.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "rules/depths.h"
 #include "rules/gas/gas.h"
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
@@ -25,7 +27,6 @@ namespace vorthane {
 namespace {
 
 constexpr int mostRetries = 30;
-constexpr int floorsPerDepth = 5;
 
 PersistantObjectManager& store() {
     return PersistantObjectManager::getInstance();
@@ -102,8 +103,6 @@ LevelLoadStep FloorLoader::chooseSource(const GameData& run) {
         hud().setLoadingStatus(getText(Text::StatusLoadingFloor));
         return LevelLoadStep::LoadFloor;
     }
-    roomFirstFloor_ = run.roomFirstFloor;
-    roomRate_ = run.roomRate;
     hud().setLoadingStatus(getText(Text::StatusGeneratingFloor));
     return LevelLoadStep::FirstGeneration;
 }
@@ -121,16 +120,24 @@ LevelLoadStep FloorLoader::generate(GameData& run, LevelLoadStep step) {
         run.currentFloorIndex = runtime_.floorIndex;
         run.currentFloor = std::make_unique<GroundLevelData>();
         generator_ = std::make_unique<DungeonGenerator>(runtime_.floorIndex, *run.currentFloor);
+        roomFirstFloor_ = run.roomFirstFloor;
+        roomRate_ = run.roomRate;
         // Generated monsters go straight into the engine.
         runtime_.holdsFloorCreatures_ = true;
     }
-    return LevelLoadStep{toInt(generator_->generate(GenerationStep{toInt(step)}))};
+    swapRoomTables(run);
+    const GenerationStep next = generator_->generate(GenerationStep{toInt(step)});
+    swapRoomTables(run);
+    return LevelLoadStep{toInt(next)};
+}
+
+void FloorLoader::swapRoomTables(GameData& run) {
+    std::swap(run.roomFirstFloor, roomFirstFloor_);
+    std::swap(run.roomRate, roomRate_);
 }
 
 LevelLoadStep FloorLoader::retryGeneration(GameData& run) {
     const int error = generator_->errorCode();
-    run.roomFirstFloor = roomFirstFloor_;
-    run.roomRate = roomRate_;
     generator_.reset();
     run.currentFloor.reset();
     if (retries_ >= mostRetries) {
@@ -150,6 +157,7 @@ void FloorLoader::saveFloor(GameData& run) {
     store().saveObject(*floor.actorList);
     store().saveObject(floor);
     run.floorOID[runtime_.floorIndex] = floor.savedOID();
+    swapRoomTables(run);
     store().saveObject(run);
     // From here on the floor is never generated again, so what was changed after its first save must go with it.
     store().saveAllModifiedObjects();

@@ -26,6 +26,7 @@ private:
     LevelLoadStep loadFloor(GameData& run);
     LevelLoadStep generate(GameData& run, LevelLoadStep step);
     LevelLoadStep retryGeneration(GameData& run);
+    void swapRoomTables(GameData& run);
     void saveFloor(GameData& run);
 
     void placeStructures(GroundLevelData& floor);
@@ -41,7 +42,8 @@ private:
     GameRuntime& runtime_;
     std::unique_ptr<DungeonGenerator> generator_;
     int retries_ = 0;
-    /// The run's room tables as they were before the first attempt.
+    /// The room tables as the attempt under way has moved them. The run takes them over only with the finished floor:
+    /// saved any sooner, they would count a boss or a store as placed on a floor that is still to be generated.
     decltype(GameData::roomFirstFloor) roomFirstFloor_{};
     decltype(GameData::roomRate) roomRate_{};
 };

@@ -1,8 +1,10 @@
 // Taps and buttons become orders to the hero, which the turn loop then carries out.
 
+#include <algorithm>
 #include <utility>
 
 #include "rules/hero/player.h"
+#include "rules/item/bag.h"
 #include "rules/item/item.h"
 #include "rules/structure/structure.h"
 #include "rules/tables/item_table.h"
@@ -102,6 +104,16 @@ bool isSpellTarget(const GameRuntime& runtime, ItemOperationType spell, int rang
     }
 }
 
+/// Turns may go on while the player aims, and a thief or a fire may take the item: then the answer is null.
+Item* ifStillCarried(Item* item) {
+    const auto holdsIt = [item](const std::unique_ptr<Bag>& bag) { return bag && bag->isInBag(item); };
+    if (std::ranges::any_of(hero().bags, holdsIt) || holdsIt(hero().spellBag)) return item;
+    for (const WornItem& worn : hero().equipment.all()) {
+        if (worn.item == item) return item;
+    }
+    return nullptr;
+}
+
 void wasteScroll(const Item& scroll) {
     GameData::setIdentified(scroll.type, false, true);
     GameData::setFindSecret(scroll.type, true);
@@ -195,7 +207,9 @@ void GameRuntime::completeTargeting(Cell cell) {
 void GameRuntime::cancelSelectAction() {
     resetSelectable(false);
     mapView().updateSelectable();
-    if (selectMode == SelectMode::SpellTarget && targetedItem && castFromBag) wasteScroll(*targetedItem);
+    if (selectMode == SelectMode::SpellTarget && castFromBag && ifStillCarried(targetedItem)) {
+        wasteScroll(*targetedItem);
+    }
     selectMode = SelectMode::Play;
     targetedItem = nullptr;
     castFromBag = false;
@@ -366,7 +380,7 @@ bool GameRuntime::throwable(const Item& item, Cell cell) const {
 
 void GameRuntime::letPlayerThrowWithTargeting(Cell cell) {
     hud().closePopup(false);
-    if (Item* item = std::exchange(targetedItem, nullptr)) hero().throwItem(*item, cell);
+    if (Item* item = ifStillCarried(std::exchange(targetedItem, nullptr))) hero().throwItem(*item, cell);
     scheduleTurn();
 }
 
@@ -393,7 +407,7 @@ void GameRuntime::letPlayerMagic(Item& spell, bool fromBag) {
 void GameRuntime::letPlayerMagicWithTargeting(Cell cell) {
     hud().closePopup(true);
     const bool fromBag = std::exchange(castFromBag, false);
-    if (Item* spell = std::exchange(targetedItem, nullptr)) hero().magic(*spell, fromBag, cell);
+    if (Item* spell = ifStillCarried(std::exchange(targetedItem, nullptr))) hero().magic(*spell, fromBag, cell);
     scheduleTurn();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/depths.h"
 #include "rules/gas/gas.h"
 #include "rules/hero/player.h"
 #include "runtime/display/actor_view.h"
@@ -22,7 +23,6 @@ constexpr int wakeMargin = 2;
 /// The share of an action's length that the loop waits after an enemy's animation has started.
 constexpr float enemyOverlap = 0.3F;
 
-constexpr int floorsPerDepth = 5;
 constexpr int crowdedFloor = 20;
 constexpr int respawnRadius = 10;
 constexpr int respawnInterval = 500;
@@ -244,8 +244,7 @@ void GameRuntime::bury(Actor& dead) {
 
 void GameRuntime::respawnMonster() {
     const GroundLevelData* floor = getFloor();
-    const bool isBossFloor = floorIndex % floorsPerDepth == floorsPerDepth - 1;
-    if (!floor || isBossFloor) return;
+    if (!floor || isBossFloor(floorIndex)) return;
     ActorListData& roster = *floor->actorList;
     if (roster.getRespawnCount() <= 0 || roster.getRespawnTime() > 0) return;
 

@@ -5,9 +5,11 @@
 #include "fixtures/test_floor.h"
 #include "rules/gas/gas.h"
 #include "rules/item/bag.h"
+#include "runtime/generator/dungeon_generator.h"
 #include "state/game_data.h"
 #include "state/ground_level_data.h"
 #include "state/persistant_object_manager.h"
+#include "state/progress_info.h"
 #include "support/bytes.h"
 #include "support/cell_range.h"
 
@@ -104,8 +106,13 @@ void leaveMarks() {
     runtime.operateAllIronDoor();
 }
 
-TEST(FloorEntry, ARunSavedOnAnyFloorLoadsBackTheSame) {
+class SavedRun : public testing::TestWithParam<GameMode> {};
+INSTANTIATE_TEST_SUITE_P(BothModes, SavedRun, testing::Values(GameMode::Normal, GameMode::Hard));
+
+TEST_P(SavedRun, LoadsBackTheSameOnAnyFloor) {
     SaveFolder folder;
+    ProgressInfo::getInstance().gameMode = GetParam();
+    ProgressInfo::getInstance().save();
     GameData::newGameData(HeroClassId::Mage);
     for (int floorIndex = 0; floorIndex < 30; ++floorIndex) {
         SCOPED_TRACE(floorIndex);
@@ -145,6 +152,21 @@ TEST(FloorEntry, QuittingAtAnyStepAfterGenerationLosesNothing) {
     }
 }
 
+TEST(FloorEntry, QuittingWhileAnArenaIsDraftedDoesNotUseUpItsBoss) {
+    SaveFolder folder;
+    GameData::newGameData(HeroClassId::Warrior);
+    const auto entry = [](int floorIndex) {
+        return FloorEntry{.floorIndex = floorIndex, .arrival = TileType::StairsUp};
+    };
+    for (int floorIndex = 0; floorIndex < 4; ++floorIndex) enterFloor(entry(floorIndex));
+    enterFloor(entry(4), LevelLoadStep::LastGeneration);
+    saveAll();
+    restartAndLoadRun();
+
+    ASSERT_EQ(enterFloor(entry(4)), LevelLoadStep::BuildSprites);
+    EXPECT_TRUE(TestFloor::runtime().isBossAlive());
+}
+
 TEST(FloorEntry, ARetryStartsFromTheRoomTablesOfTheFirstAttemptAndGivesUpAfterThirty) {
     TestFloor floor;
     const FloorEntry entry{.floorIndex = 7, .arrival = TileType::StairsUp};
@@ -153,8 +175,8 @@ TEST(FloorEntry, ARetryStartsFromTheRoomTablesOfTheFirstAttemptAndGivesUpAfterTh
     enterFloor(entry, LevelLoadStep::FirstGeneration);
 
     for (int attempt = 1; attempt <= 31; ++attempt) {
-        floor.runtime().enterNewLevel(LevelLoadStep::FirstGeneration, entry);
-        run.roomRate.fill(1);
+        LevelLoadStep step = LevelLoadStep::FirstGeneration;
+        while (toInt(step) <= toInt(GenerationStep::ChooseRooms)) step = floor.runtime().enterNewLevel(step, entry);
         EXPECT_EQ(floor.runtime().enterNewLevel(LevelLoadStep::RetryGeneration, entry),
                   attempt <= 30 ? LevelLoadStep::FirstGeneration : LevelLoadStep::Failed);
         EXPECT_EQ(run.roomRate, rates);

@@ -46,6 +46,20 @@ TEST(WalkCost, FollowsTerrainFurnitureAndWhoIsAsking) {
     for (const auto& c : cases) EXPECT_EQ(floor.runtime().isWalkable(c.cell, c.from, c.rules), c.cost) << c.what;
 }
 
+TEST(WalkCost, APathLeadsUpToOreOrASecretDoorButNeverThroughIt) {
+    for (const StructureKind kind : {StructureKind::OreRubble, StructureKind::SecretDoor}) {
+        TestFloor floor({"@..", "+#+", "..."});
+        floor.addStructure({1, 0}, kind);
+        MapPath path;
+        const auto pathTo = [&](Cell goal) {
+            floor.runtime().findPath(path, {0, 0}, goal, {.actor = &floor.hero()});
+            return path.points;
+        };
+        EXPECT_THAT(pathTo({2, 0}), ElementsAre(Cell{0, 1}, Cell{1, 2}, Cell{2, 1}, Cell{2, 0}));
+        EXPECT_THAT(pathTo({1, 0}), ElementsAre(Cell{1, 0}));
+    }
+}
+
 TEST(Grid, DodgingNeedsRoom) {
     TestFloor floor({"####...", "#.....@", "####..."});
     EXPECT_FLOAT_EQ(floor.runtime().getDodgeRate({1, 1}), 0.1F);

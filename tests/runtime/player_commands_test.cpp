@@ -91,6 +91,22 @@ TEST(Targeting, CancellingSpendsAScrollAndRevealsIt) {
     EXPECT_TRUE(GameData::isIdentified(type));
 }
 
+TEST(Targeting, AnItemLostWhileAimingIsNotUsed) {
+    TestFloor floor;
+    Item& meat = floor.give(ItemType::RawMeat);
+    floor.runtime().letPlayerThrow(meat, false);
+    floor.hero().removeFromBag(meat);
+    EXPECT_TRUE(floor.runtime().onTapEvent({3, 3}));
+    EXPECT_EQ(floor.hero().actionCode, ActionCode::Idle);
+
+    const ItemType type = scrollThatStartsWith(ItemOperationType::AimAtCell);
+    Item& scroll = floor.give(type);
+    floor.runtime().letPlayerMagic(scroll, true);
+    const ItemPtr stolen = floor.hero().removeFromBag(scroll);
+    floor.runtime().cancelSelectAction();
+    EXPECT_FALSE(GameData::isIdentified(type));
+}
+
 TEST(Targeting, OnlyFireIsThrownAtAClosedDoor) {
     TestFloor floor({"@.+"});
     EXPECT_TRUE(floor.runtime().throwable(floor.give(ItemType::FirePotion), {2, 0}));

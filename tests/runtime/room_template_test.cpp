@@ -1,12 +1,12 @@
-#include "runtime/generator/room_template.h"
-
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "runtime/generator/floor_plan.h"
+#include "runtime/generator/room_template.h"
 #include "runtime/generator/store_stock.h"
 #include "support/enums.h"
+#include "support/flood_fill.h"
 
 namespace vorthane {
 namespace {
@@ -19,7 +19,8 @@ GlyphLayer layerOf(const RoomTemplate& room) {
 
 void forEachTemplate(auto check) {
     for (const RoomTemplate& room : roomTemplateTable()) {
-        SCOPED_TRACE("template " + std::to_string(&room - roomTemplateTable().data()) + ", " + std::string(room.map[0]));
+        SCOPED_TRACE("template " + std::to_string(&room - roomTemplateTable().data()) + ", " +
+                     std::string(room.map[0]));
         check(room, layerOf(room), Area{0, 0, room.width(), room.height()}.cells());
     }
 }
@@ -43,7 +44,8 @@ TEST(RoomTemplates, AreRectanglesWithFloorBehindTheWayIn) {
         for (int y = 0; y < height; ++y) ASSERT_EQ(std::ssize(room.map[y]), width);
         if (isBossRoom(room.type) || isOneOf(room.type, RoomType::Store, RoomType::Chasm)) return;
 
-        const std::array<Cell, 4> waysIn{{{width / 2, 0}, {width / 2, height - 1}, {0, height / 2}, {width - 1, height / 2}}};
+        const std::array<Cell, 4> waysIn{
+            {{width / 2, 0}, {width / 2, height - 1}, {0, height / 2}, {width - 1, height / 2}}};
         for (const Direction side : allDirections) {
             EXPECT_TRUE(!room.isOpen(side) || glyph::anyRoomFloor.has(room.at(waysIn[toIndex(side)]))) << toInt(side);
         }
@@ -64,7 +66,7 @@ TEST(RoomTemplates, HaveOneFloorWithAStepBeforeTheStairs) {
         const glyph::Set& ground = room.type == RoomType::Cliff ? glyph::roomFloors : glyph::anyRoomFloor;
         std::vector<Cell> unvisited = layer.select(cells, ground);
         if (unvisited.empty()) return;
-        flood(unvisited.front(), [&](Cell cell) {
+        floodFill(unvisited.front(), [&](Cell cell) {
             std::erase(unvisited, cell);
             return !(glyph::deadEnds + glyph::Set{glyph::stairsUp, glyph::stairsDown}).has(layer.at(cell));
         });

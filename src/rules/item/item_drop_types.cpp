@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/depths.h"
 #include "rules/hero/player.h"
 #include "rules/item/finder.h"
 #include "rules/item/item.h"
@@ -13,8 +14,6 @@
 
 namespace vorthane {
 namespace {
-
-constexpr int floorsPerDepth = 5;
 
 using SubGroupWeights = std::array<int, 6>;
 

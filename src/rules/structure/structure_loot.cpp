@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "rules/depths.h"
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
 #include "rules/structure/structure.h"
@@ -125,8 +126,8 @@ void StructureUse::disturbNest() {
 }
 
 void StructureUse::openMonsterChest() {
-    const int knockerPercent = 10 + heroFloorIndex() / 5;
-    const int hoarderPercent = 5 + heroFloorIndex() / 10;
+    const int knockerPercent = 10 + heroFloorIndex() / floorsPerDepth;
+    const int hoarderPercent = 5 + heroFloorIndex() / (2 * floorsPerDepth);
     playUseSound();
 
     const float percent = rng::uniform() * 100;
@@ -156,8 +157,8 @@ void StructureUse::readStone() {
     if (structure_.state != StructureState::Fresh) return;
 
     using enum ItemType;
-    dropOnActor(
-        makeDrop(rollFind({{0.01F, Bomb}, {0.06F, Torch}, {0.09F, Sinew}, {0.14F, Pine}, {0.19F, Iron}, {0.29F, Gold}})));
+    dropOnActor(makeDrop(
+        rollFind({{0.01F, Bomb}, {0.06F, Torch}, {0.09F, Sinew}, {0.14F, Pine}, {0.19F, Iron}, {0.29F, Gold}})));
     structure_.state = StructureState::Switched;
     save();
 }

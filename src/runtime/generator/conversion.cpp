@@ -62,7 +62,6 @@ private:
             return;
         }
 
-        // Bare floor shows its wear too. If only covered cells did, the odd tile would give every trap away.
         const TileType terrain = terrainOfGlyph(feature);
         record_.setTile(cell, terrain == TileType::None ? getBaseTileType(plan_, cell) : terrain);
         if (feature == glyph::nothing) return;
@@ -191,10 +190,7 @@ private:
 }  // namespace
 
 TileType getBaseTileType(const FloorPlan& plan, Cell cell) {
-    const char base = plan.baseLayer.at(cell);
-    if (base == glyph::floor) return TileType::RoomFloor;
-    if (base == glyph::corridor) return TileType::Corridor;
-    const TileType terrain = terrainOfGlyph(base);
+    const TileType terrain = terrainOfGlyph(plan.baseLayer.at(cell));
     return isDryFloor(terrain) ? terrain : TileType::Corridor3;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/depths.h"
 #include "support/log.h"
 #include "support/random.h"
 
@@ -44,8 +45,7 @@ FloorPlan::FloorPlan(int floor) : floorIndex(floor) {
 }
 
 bool FloorPlan::isBossGroundLevel() const {
-    constexpr int floorsInDepth = 5;
-    return floorIndex % floorsInDepth == floorsInDepth - 1;
+    return isBossFloor(floorIndex);
 }
 
 int FloorPlan::countRooms(RoomType type) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <vector>
 
 #include "runtime/generator/glyph.h"
@@ -122,24 +121,6 @@ struct FloorPlan {
         baseLayer.set(cell, base);
     }
 };
-
-inline constexpr std::array<Cell, 4> orthogonalSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-
-/// A depth-first walk over orthogonal neighbours. `enter` hears of each cell once and answers whether to go on from it.
-void flood(Cell start, auto enter) {
-    std::bitset<gridCellCount> visited;
-    std::vector<Cell> pending{start};
-    while (!pending.empty()) {
-        const Cell cell = pending.back();
-        pending.pop_back();
-        if (!isOnGrid(cell) || visited[cellIndex(cell)]) continue;
-        visited.set(cellIndex(cell));
-        if (!enter(cell)) continue;
-        for (auto step = orthogonalSteps.rbegin(); step != orthogonalSteps.rend(); ++step) {
-            pending.push_back(cell + *step);
-        }
-    }
-}
 
 /// A random one of the cells, of which there must be some.
 Cell pickCell(const std::vector<Cell>& cells);

@@ -165,10 +165,9 @@ char rollWear(bool corridor, char previous) {
 void placeRect(FloorPlan& plan, const Draft& draft) {
     const Area& area = draft.rect.area;
     const bool corridor = draft.rect.roomType == RoomType::Corridor;
-    const char fill = corridor ? glyph::corridor : glyph::floor;
     const char wall = corridor && plan.cliffFloor ? glyph::chasm : glyph::wall;
 
-    char base = fill;
+    char base = corridor ? glyph::corridor : glyph::floor;
     for (const Cell cell : area.withWalls().cells()) {
         base = rollWear(corridor, base);
         if (!area.contains(cell)) {
@@ -178,7 +177,8 @@ void placeRect(FloorPlan& plan, const Draft& draft) {
             plan.setTile(cell, feature, draft.picture->floorChar);
             if (feature == glyph::stairsUp) plan.upStairs = cell;
         } else {
-            plan.setTile(cell, fill, base);
+            // Bare floor shows its wear too. If only covered cells did, the odd tile would give every trap away.
+            plan.setTile(cell, base, base);
         }
     }
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "rules/depths.h"
 #include "runtime/generator/floor_monsters.h"
 #include "runtime/generator/floor_plan.h"
 #include "support/enums.h"
+#include "support/flood_fill.h"
 #include "support/random.h"
 
 namespace vorthane {
@@ -227,8 +229,10 @@ void setTrap(FloorPlan& plan) {
 }
 
 int setMonster(FloorPlan& plan) {
+    constexpr int capOfFirstDepth = 15;
+    constexpr int highestCap = 18;
     int reserve = monsterBudget(plan.floorIndex);
-    const int cap = std::min(15 + plan.floorIndex / 5, 18);
+    const int cap = std::min(capOfFirstDepth + plan.floorIndex / floorsPerDepth, highestCap);
     int left = std::min({cap, reserve, sumOver(plan, &DungeonRect::maxMonsters)});
 
     for (DungeonRect& room : plan.rooms) {

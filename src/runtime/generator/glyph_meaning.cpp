@@ -30,9 +30,11 @@ ItemPtr randomEquipment(bool fine) {
 TileType terrainOfGlyph(char character) {
     switch (character) {
         case glyph::nothing: return TileType::Void;
+        case glyph::floor: return TileType::RoomFloor;
         case glyph::floor2: return TileType::RoomFloor2;
         case glyph::floor3: return TileType::RoomFloor3;
         case glyph::floor4: return TileType::RoomFloor4;
+        case glyph::corridor: return TileType::Corridor;
         case glyph::corridor2: return TileType::Corridor2;
         case glyph::corridor3: return TileType::Corridor3;
         case glyph::arenaFloor: return TileType::BossFloor1;

@@ -6,6 +6,7 @@
 #include "runtime/generator/floor_plan.h"
 #include "runtime/generator/furnishing.h"
 #include "support/enums.h"
+#include "support/flood_fill.h"
 #include "support/random.h"
 
 namespace vorthane {
@@ -41,6 +42,7 @@ bool convertKeyDoor(FloorPlan& plan, const DungeonRect& room) {
 
 /// Bars one of the two plain doors of a room that is on the way to somewhere.
 bool convertIronDoor(FloorPlan& plan, const DungeonRect& room) {
+    if (room.roomType == RoomType::Corridor) return false;
     const std::vector<Cell> cells = room.area.withWalls().cells();
     const std::vector<Cell> ways = plan.featureLayer.select(cells, glyph::doorways);
     if (ways.size() != 2 || plan.featureLayer.select(ways, {glyph::door}).size() != 2) return false;
@@ -109,7 +111,7 @@ private:
     Reach setVisitable() const {
         constexpr glyph::Set locks{glyph::keyDoor, glyph::ironDoor, glyph::rubble, glyph::oreRubble};
         Reach reach;
-        flood(plan_.upStairs, [&](Cell cell) {
+        floodFill(plan_.upStairs, [&](Cell cell) {
             const char here = played_.at(cell);
             if (glyph::deadEnds.has(here) || plan_.roomTypeAt(cell) == RoomType::Store) return false;
             if (locks.has(here)) {

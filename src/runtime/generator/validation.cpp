@@ -5,6 +5,7 @@
 #include "runtime/generator/dungeon_generator.h"
 #include "runtime/generator/floor_plan.h"
 #include "support/enums.h"
+#include "support/flood_fill.h"
 
 namespace vorthane {
 namespace {
@@ -21,7 +22,7 @@ struct Findings {
 
 Findings explore(const GlyphLayer& layer, Cell start) {
     Findings found;
-    flood(start, [&](Cell cell) {
+    floodFill(start, [&](Cell cell) {
         const char here = layer.at(cell);
         switch (here) {
             case glyph::stairsDown:

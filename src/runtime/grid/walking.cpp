@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstdlib>
 
 #include "rules/hero/player.h"
@@ -12,36 +11,19 @@
 #include "runtime/game_runtime.h"
 #include "support/cell_range.h"
 #include "support/enums.h"
+#include "support/flood_fill.h"
 #include "support/random.h"
 
 namespace vorthane {
 namespace {
 
-using Sides = std::array<Cell, 4>;
-
 constexpr Cell north{0, -1};
 constexpr Cell south{0, 1};
 constexpr Cell west{-1, 0};
 constexpr Cell east{1, 0};
-constexpr Sides walkOrder{east, west, south, north};
-constexpr Sides splashOrder{west, east, north, south};
+constexpr std::array splashOrder{west, east, north, south};
 constexpr std::array<Cell, 9> nearestFirst{{{0, 0}, north, west, south, east, {-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
 constexpr int outermostRing = 4;
-
-/// Visits cells depth first, each once, and goes on from those for which `visit` answers true.
-template <typename Visit>
-void floodFill(Cell start, const Sides& order, Visit visit) {
-    std::bitset<gridCellCount> seen;
-    std::vector<Cell> pending{start};
-    while (!pending.empty()) {
-        const Cell cell = pending.back();
-        pending.pop_back();
-        if (!isOnGrid(cell) || seen[cellIndex(cell)]) continue;
-        seen.set(cellIndex(cell));
-        if (!visit(cell)) continue;
-        for (auto side = order.rbegin(); side != order.rend(); ++side) pending.push_back(cell + *side);
-    }
-}
 
 /// Stairs have one open side: the south for those going down, the north for those going up.
 bool respectsStairs(Cell cell, TileType tile, Cell from, TileType fromTile) {
@@ -70,6 +52,11 @@ bool isEmptiedContainer(const Structure& structure) {
            isOneOf(structure.kind, GlassChest, LockedChest, Chest, Urn, MonsterChest);
 }
 
+/// Such a lock costs the hero no more than a door, but a walk that stopped to open it would try for ever.
+bool neverOpensByUse(const Structure& structure) {
+    return structure.isLockedDoor() && isOneOf(structure.kind, StructureKind::OreRubble, StructureKind::SecretDoor);
+}
+
 void splash(Actor& victim, int amount, DamageType type, DamageSource source, Actor* attacker) {
     if (type == DamageType::Lightning) victim.sprite().addLightningDamageEffect();
     const int damage = victim.applyDamage(source, amount, type, attacker);
@@ -90,6 +77,8 @@ PathStatus GameRuntime::findPath(MapPath& path, Cell from, Cell to, const PathRu
 }
 
 int GameRuntime::isWalkable(Cell cell, Cell from, const Actor* actor) const {
+    const Structure* structure = getStructure(cell);
+    if (structure && cell != pathTarget_ && neverOpensByUse(*structure)) return WalkCost::impassable;
     return isWalkable(cell, from,
                       {.actor = actor, .throughActors = pathRules_.throughActors, .levitation = pathRules_.levitation});
 }
@@ -133,7 +122,7 @@ int GameRuntime::obstacleCost(Cell cell, const Structure& structure, const Actor
 float GameRuntime::getDodgeRate(Cell cell) const {
     constexpr std::array byFreeSides{0.0F, 0.1F, 0.3F, 0.7F, 1.0F};
     const auto isFree = [&](Cell side) { return isWalkable(cell + side, cell, nullptr) == WalkCost::free; };
-    return byFreeSides[static_cast<std::size_t>(std::ranges::count_if(walkOrder, isFree))];
+    return byFreeSides[static_cast<std::size_t>(std::ranges::count_if(orthogonalSteps, isFree))];
 }
 
 Cell GameRuntime::getAdjacentEmptyTile(Cell center, Cell fallback, int startRing) const {
@@ -162,7 +151,7 @@ bool GameRuntime::isVacant(Cell cell) const {
 
 std::vector<Cell> GameRuntime::collectReachable(Cell start) const {
     std::vector<Cell> found;
-    floodFill(start, walkOrder, [&](Cell cell) {
+    floodFill(start, [&](Cell cell) {
         const TileType tile = getTileType(cell);
         const Structure* structure = at(cell).structure;
         if (isBottomless(tile) || tile == TileType::Wall) return false;
@@ -177,7 +166,7 @@ std::vector<Cell> GameRuntime::getReachableTiles(Cell origin, int limit) {
     pathRules_.visitedOnly = false;
     const WalkRules heroOnFoot{.actor = Player::getInstance(), .throughActors = true, .lockedDoorsBlock = true};
     std::vector<Cell> found;
-    floodFill(origin, walkOrder, [&](Cell cell) {
+    floodFill(origin, [&](Cell cell) {
         if (std::ssize(found) >= limit || getTileType(cell) == TileType::ShopFloor) return false;
         const int cost = isWalkable(cell, noCell, heroOnFoot);
         const bool isAway = std::abs(cell.x - origin.x) > 1 && std::abs(cell.y - origin.y) > 1;
@@ -190,11 +179,12 @@ std::vector<Cell> GameRuntime::getReachableTiles(Cell origin, int limit) {
 
 void GameRuntime::applyDamageWaterSplash(Cell center, int amount, DamageType type, DamageSource source, int radius,
                                          Actor* attacker) {
-    floodFill(center, splashOrder, [&](Cell cell) {
+    const auto soak = [&](Cell cell) {
         if (stepDistance(cell, center) > radius || (cell != center && !isWater(cell))) return false;
         if (Actor* victim = at(cell).actor) splash(*victim, amount, type, source, attacker);
         return isWater(cell);
-    });
+    };
+    floodFill(center, soak, splashOrder);
 }
 
 }  // namespace vorthane

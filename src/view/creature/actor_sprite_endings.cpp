@@ -1,5 +1,6 @@
 // How each action ends: its line in the log, what the rules left for last, and the next pass of the turn loop.
 
+#include "rules/depths.h"
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
 #include "rules/tables/item_table.h"
@@ -19,7 +20,6 @@
 namespace vorthane {
 namespace {
 
-constexpr int floorsPerDepth = 5;
 constexpr float retintSeconds = 0.335F;
 constexpr float arrowRecoveryChance = 0.3F;
 constexpr float dartRecoveryChance = 0.4F;

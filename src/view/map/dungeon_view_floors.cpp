@@ -1,5 +1,6 @@
 // Entering and leaving floors.
 
+#include "rules/depths.h"
 #include "rules/hero/player.h"
 #include "runtime/display/display.h"
 #include "runtime/game_runtime.h"
@@ -22,10 +23,6 @@ constexpr int loadStepTag = 190506;
 /// Any time at all puts the step on the next frame.
 constexpr float loadStepSeconds = 0.001F;
 constexpr float leaveSeconds = 0.1F;
-
-bool isBossFloor(int floorIndex) {
-    return (floorIndex + 1) % floorsPerTheme == 0;
-}
 
 /// The first descent past each boss earns one.
 bool earnsMemoryBox(int newFloorIndex) {
