@@ -1,11 +1,11 @@
 #include "assets/layout_compiler.h"
 
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "assets/layout/properties.h"
+#include "assets/source.h"
 
 namespace vorthane::assets {
 namespace {
@@ -263,13 +263,8 @@ FileMap compileLayoutSources(const FileMap& sources, const TextLookup& wordingOf
 }
 
 FileMap compileLayouts(const std::filesystem::path& folder, const TextLookup& wordingOf) {
-    if (!std::filesystem::is_directory(folder)) return {};
     FileMap sources;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream file(entry.path());
-        sources[entry.path().string()].assign(std::istreambuf_iterator<char>(file), {});
-    }
+    for (const auto& file : findFiles(folder, ".json")) sources[file.string()] = readFile(file);
     return compileLayoutSources(sources, wordingOf);
 }
 

@@ -6,9 +6,10 @@
 namespace vorthane::assets {
 namespace {
 
+/// There is no <text>: it would be set in whatever fonts the building machine has.
 constexpr std::string_view svgTags[] = {
-    "g",    "path", "rect",     "circle", "ellipse", "line",   "polyline", "polygon",        "text",           "tspan",
-    "defs", "use",  "clipPath", "mask",   "pattern", "filter", "stop",     "linearGradient", "radialGradient", "svg"};
+    "g",   "path",     "rect", "circle",  "ellipse", "line", "polyline",       "polygon",        "defs",
+    "use", "clipPath", "mask", "pattern", "filter",  "stop", "linearGradient", "radialGradient", "svg"};
 
 struct GradientStyle {
     std::string_view suffix;

@@ -106,7 +106,6 @@ void appendXml(const Element& element, std::string& out) {
     out.append("<").append(element.tag);
     for (const auto& [name, value] : element.attributes) out.append(" ").append(name + "=\"").append(value + '"');
     out.append(">");
-    if (element.tag == "text" || element.tag == "tspan") out.append(element.text);
     for (const Element& child : element.children) appendXml(child, out);
     out.append("</").append(element.tag).append(">");
 }
