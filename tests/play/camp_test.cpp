@@ -56,6 +56,15 @@ TEST_F(CampScenario, ARestIsReportedAndATapEndsIt) {
     expectPlayGoesOn();
 }
 
+TEST_F(CampScenario, TheHeroTakesNoOrdersWhileFallingAsleep) {
+    sitByFire();
+    const Cell seat = hero().cell;
+    game.tap("button1");
+    for (int frame = 0; frame < 90 && !game.topWindow<UIRest>(); ++frame) game.tapCell(seat + Cell{0, 1});
+    EXPECT_TRUE(game.topWindow<UIRest>());
+    EXPECT_EQ(hero().cell, seat);
+}
+
 TEST_F(CampScenario, NobodyRestsByAFireThatHasGoneOut) {
     sitByFire().state = StructureState::Fresh;
     game.tap("button1");

@@ -49,6 +49,22 @@ protected:
     GameDriver game;
 };
 
+TEST_F(MainMenu, OfTwoFingersOnlyTheFirstToLiftCounts) {
+    openMenu();
+    press(MainMenuButton::Start);
+    game.waitFor<UISelectClass1>();
+    const engine::Node& close = game.get("closeButton");
+    const engine::Node& card = game.get("class1Button/classButton");
+    const std::array points{close.toWorld(close.centre()), card.toWorld(card.centre())};
+
+    engine::EventDispatcher& events = engine::director().events();
+    for (const int finger : {0, 1}) events.touchBegan(points[finger], finger);
+    for (const int finger : {0, 1}) events.touchEnded(points[finger], finger);
+    game.settle();
+    EXPECT_TRUE(game.topWindow<UIMainmenu>());
+    EXPECT_EQ(uiLayer().popupCount(), 1);
+}
+
 TEST_F(MainMenu, ANewRunGoesThroughTheClassChoiceAndTheDoor) {
     openMenu(5);
     EXPECT_EQ(progress().getPrevMaxGroundLevel(), 5);
@@ -140,7 +156,8 @@ TEST_F(MainMenu, ClassesAndRuneSlotsOpenWithTheBestFloor) {
     openClassPage("class1Button/classButton");
     EXPECT_FALSE(game.get<engine::Button>("class1Panel/button_rune2").isEnabled());
     EXPECT_FALSE(game.get<engine::Button>("class2Panel/enterButton").isEnabled());
-    EXPECT_EQ(game.get<engine::Label>("class4Panel/rune1Label").text(), game.get<engine::Label>("class4Panel/rune3Label").text())
+    EXPECT_EQ(game.get<engine::Label>("class4Panel/rune1Label").text(),
+              game.get<engine::Label>("class4Panel/rune3Label").text())
         << "the hunter's rune is a secret until the class is earned";
 
     progress().maxGroundLevel[toIndex(GameMode::Normal)] = 5;

@@ -65,6 +65,14 @@ std::string Adventurer::likelyKiller() const {
     return hero().hunger >= Player::needMax ? "hunger" : "mishap";
 }
 
+std::string listBelongings() {
+    std::string list = "wears";
+    for (const WornItem worn : hero().equipment.gear()) list += " [" + worn->getNameText() + ']';
+    list += ", carries";
+    for (const Item* item : hero().baggedItems()) list += " [" + item->getNameText() + ']';
+    return list;
+}
+
 void makeHeroSturdy() {
     constexpr int stamina = 300;
     constexpr int strength = 30;

@@ -26,6 +26,9 @@ private:
     int turns_ = 0;
 };
 
+/// What the hero wears and carries, for seeing what it died without using.
+std::string listBelongings();
+
 /// Keeps the hero alive, and strong enough for its floor. This is the tool's doing: the game has no such thing.
 void makeHeroSturdy();
 

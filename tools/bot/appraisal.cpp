@@ -115,6 +115,11 @@ const Item* findCastable(std::span<const ItemType> spells) {
     return nullptr;
 }
 
+bool hasIngredients() {
+    const auto isHerb = [](const Item& item) { return item.isPlant() && item.type != SpringSalt; };
+    return findCarried(isHerb) && findCarried(&Item::isMedicalStuff);
+}
+
 int freePackSlots() {
     int free = 0;
     for (const auto& pack : std::span(hero().bags).first<2>()) {

@@ -21,6 +21,8 @@ const Item* findCarried(std::span<const ItemType> types);
 const Item* findCarried(ItemType type);
 /// A learned spell, given as its scroll, that the hero has the energy for.
 const Item* findCastable(std::span<const ItemType> spells);
+/// Whether the hero has what cooking and brewing both take: a herb and a medical ingredient.
+bool hasIngredients();
 int freePackSlots();
 
 /// How well a piece of gear would serve, comparable between pieces for the same slot. 0 for what is no use at all.

@@ -50,6 +50,23 @@ const Actor* findStray() {
     return nullptr;
 }
 
+/// Whatever may be keeping the player out.
+std::string describeHalt() {
+    const PopupWindow* top = uiLayer().topPopup();
+    std::string text = SPRINTF2("windows %d, top %s, blocked %d", uiLayer().popupCount(),
+                                top ? typeid(*top).name() : "none", int{uiLayer().isBlocked()});
+    const GameRuntime* runtime = GameRuntime::findInstance();
+    if (!runtime || !Player::getInstance()) return text;
+
+    text += SPRINTF2(", turn loop %d, paused %d, targeting %d, hero's plan %d", int{runtime->turnLoopEnabled},
+                     int{runtime->paused}, toInt(runtime->selectMode), toInt(hero().actionCode));
+    if (hero().isHelpless()) text += " (helpless)";
+    for (const Actor* creature : runtime->getActors()) {
+        if (creature->isAnimating()) text += SPRINTF2(", kind %d is animating", toInt(creature->kind));
+    }
+    return text;
+}
+
 class Career {
 public:
     Career(const Orders& orders, const ReportSink& sink)
@@ -74,7 +91,7 @@ public:
             report(Outcome::Error, error.what());
         } catch (const std::runtime_error& halt) {
             hands_.photograph("stuck_" + std::to_string(orders_.seed));
-            report(Outcome::Stuck, halt.what());
+            report(Outcome::Stuck, describeHalt() + ": " + halt.what());
         }
     }
 
@@ -187,6 +204,7 @@ private:
         RunReport report{.seed = orders_.seed, .heroClass = orders_.heroClass, .outcome = outcome};
         report.setRemark(remark);
         if (run_ && Player::getInstance()) {
+            hands_.tell(listBelongings());
             report.heroClass = hero().heroClass;
             report.floor = std::min(hero().creatureLevel + 1, ProgressInfo::clearedFloor);
             report.level = hero().level;

@@ -77,10 +77,7 @@ void work(Hands& hands, const Workbench& bench) {
 }
 
 bool makeCamp(Hands& hands) {
-    const std::vector<Item*> items = carried();
-    const auto herbs =
-        std::ranges::count_if(items, [](const Item* item) { return item->isPlant() || item->isMedicalStuff(); });
-    const bool canCook = findCarried(ItemType::RawMeat) && herbs >= 2;
+    const bool canCook = findCarried(ItemType::RawMeat) && hasIngredients();
     return hands.press("button2") || (canCook && hands.press("button3")) || hands.press("button1");
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int mostTaps = 3;
 constexpr int mostRounds = 12;
+constexpr int longestErrand = 150;
+constexpr int atHand = 3 * Routes::stepCost;
 constexpr int longestRest = 150;
 constexpr int fitPercent = 70;
 constexpr int hurtPercent = 50;
@@ -54,9 +56,10 @@ bool isOfUse(Cell cell) {
         case MessageStone: return structure->state == StructureState::Fresh;
         case Spring: return wantsRest() || hero().hunger > wearyEnough;
         case Camp: return isCampOfUse(*structure);
-        case AlchemyTable: return has(ItemType::EmptyBottle) && findCarried(&Item::isPlant);
+        case AlchemyTable: return has(ItemType::EmptyBottle) && hasIngredients();
         case Plant: return structure->kind == StructureKind::Heartleaf && !isFit;
         case Barrier: return structure->kind == StructureKind::Barricade && hero().isTorchEnabled();
+        case Grass: return !isFit && stepDistance(cell, hero().cell) == 1 && !showsHazard(cell);
         case Nest:
         case MonsterChest: return isFit;
         case Container:
@@ -125,7 +128,8 @@ bool Explorer::recuperate(const Routes& routes) {
     if (healthPercent(hero()) < hurtPercent && visit(routes, isGarden, "seek the garden")) return true;
 
     const bool mends = hero().hunger < Player::needWarning && hero().tiredness < Player::needWarning;
-    if (!mends || healthPercent(hero()) >= hurtPercent || !findCarried(foods()) || !seenEnemies().empty()) return false;
+    const int restsBelow = findCarried(foods()) ? hurtPercent : hurtPercent / 2;
+    if (!mends || healthPercent(hero()) >= restsBelow || !seenEnemies().empty()) return false;
     ++turnsRested_;
     return tactics_.wait("rest");
 }
@@ -206,7 +210,7 @@ bool Explorer::leap(const Routes& routes) {
 
 bool Explorer::startOver() {
     if (++rounds_ >= mostRounds) return false;
-    taps_ = {};
+    taps_ = stepsToward_ = {};
     trodden_.reset();
     searched_.reset();
     seen_.reset();
@@ -214,11 +218,17 @@ bool Explorer::startOver() {
 }
 
 bool Explorer::visit(const Routes& routes, const std::function<bool(Cell)>& isWanted, std::string_view why) {
-    const auto goal = routes.nearest([&](Cell cell) { return taps_[cellIndex(cell)] < mostTaps && isWanted(cell); });
-    if (!goal) return false;
+    const auto isOpen = [&](Cell cell) { return taps_[cellIndex(cell)] < mostTaps && isWanted(cell); };
+    const auto nearest = routes.nearest(isOpen);
+    if (!nearest) return false;
     if (tactics_.setSearching(false)) return true;
-    if (routes.nextTap(*goal) == *goal) ++taps_[cellIndex(*goal)];
-    return tactics_.approach(routes, *goal, why);
+
+    // What comes into sight changes the costs, so a goal is kept unless another is right at hand.
+    const bool keepsGoal = goal_ != noCell && routes.reaches(goal_) && isOpen(goal_);
+    if (!keepsGoal || routes.costOf(*nearest) <= atHand) goal_ = *nearest;
+    const bool takesTooLong = ++stepsToward_[cellIndex(goal_)] > longestErrand;
+    if (routes.nextTap(goal_) == goal_ || takesTooLong) ++taps_[cellIndex(goal_)];
+    return tactics_.approach(routes, goal_, why);
 }
 
 bool Explorer::isFrontier(Cell cell) const {

@@ -40,6 +40,8 @@ private:
     /// What lay on top of each cell when it was last seen, by its worth; 0 for nothing.
     std::array<int, gridCellCount> lootWorth_{};
     std::array<int, gridCellCount> taps_{};
+    std::array<int, gridCellCount> stepsToward_{};
+    Cell goal_ = noCell;
     CellSet trodden_;
     CellSet searched_;
     /// Since starting over.

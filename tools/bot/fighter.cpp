@@ -98,6 +98,9 @@ bool Fighter::isInPeril() const {
 
 bool Fighter::saveSelf(const Routes& routes, Enemies enemies) {
     if (tactics_.cast(findCastable(healingSpells)) || tactics_.use(findCarried(cures()))) return true;
+    // A few drops are no answer to a blow that would take them back.
+    const Item* dew = findCarried(DewBottle);
+    if (dew && dew->upgradeLevel * 2 > worstLoss_ && tactics_.use(dew)) return true;
     if (enemies.empty() || distanceTo(*enemies.front()) > 2 || hero().isNoDamage() || hero().isInvisible())
         return false;
 
@@ -126,6 +129,7 @@ bool Fighter::brace(Enemies enemies) {
     if (!isGrave || !nearest.aware || healthPercent(nearest) < perilPercent || idleTurns_ > 2) return false;
     if (hero().getNoMagicBuff() || seenTerrain(hero().cell) == TileType::ShopFloor) return false;
 
+    if (hero().energy * 4 < hero().getEnergyMax() && tactics_.use(findCarried(EnergyPotion))) return true;
     if (distanceTo(nearest) >= safeBlastDistance && tactics_.hurl(findCarried(grenades), nearest.cell)) return true;
     if (isFormidable(&nearest) && distanceTo(nearest) <= 2 && tactics_.use(findCarried(boons))) return true;
     if (distanceTo(nearest) == 1 && tactics_.use(findCarried(closeSpells))) return true;

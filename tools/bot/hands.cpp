@@ -74,7 +74,9 @@ std::vector<Widget*> Hands::widgets() {
 }
 
 bool Hands::canPress(std::string_view path) const {
-    return isPressable(game_.find(path));
+    const engine::Node* node = game_.find(path);
+    const PopupWindow* top = game_.topWindow();
+    return isPressable(node) && (!top || node->isBelow(*top));
 }
 
 bool Hands::press(engine::Node* node) {
@@ -101,7 +103,7 @@ void Hands::backOutTo(int count) {
 }
 
 bool Hands::handle(const Item& item, std::initializer_list<ItemAction> actions) {
-    if (!press("buttonInventory") || !await<UIInventory>() || !showBagOf(item)) return false;
+    if (game_.topWindow() || !press("buttonInventory") || !await<UIInventory>() || !showBagOf(item)) return false;
     if (!pressItem(item) || !await<UIItemDetail>()) return false;
     return std::ranges::any_of(actions, [this](ItemAction action) { return press(nameOf(action)); });
 }
@@ -112,7 +114,7 @@ bool Hands::showBagOf(const Item& item) {
 }
 
 bool Hands::castFromBook(const Item& spell) {
-    if (!press("buttonMagic") || !await<UISelectSpell>()) return false;
+    if (game_.topWindow() || !press("buttonMagic") || !await<UISelectSpell>()) return false;
     press(SPRINTF2("buttonTab%d", toInt(spell.getMagicGroup()) + 1));
     return pressTag(toInt(spell.getMagicType())) && press("buttonSpell");
 }

@@ -23,6 +23,7 @@ constexpr int lowPercent = 35;
 constexpr int fewArrows = 10;
 constexpr int spareSlots = 2;
 constexpr std::array healingSpells{HealScroll, RainOfLifeScroll};
+constexpr std::array smallCures{FullDewBottle, DewBottle};
 constexpr std::array curseLifters{RemoveCurseScroll, AbsolutionScroll};
 constexpr std::array repairKits{RepairKit, MasterRepairKit};
 
@@ -46,7 +47,7 @@ bool isWornOut(const Item& item) {
 bool isWanted(RecipeId recipe) {
     const RecipeRow& row = recipeRow(recipe);
     if (row.kind == RecipeKind::Accessory) return true;
-    if (row.kind != RecipeKind::Etc) {
+    if (row.kind != RecipeKind::Etc && row.product != None) {
         return wears([&row](const Item& worn) {
             return worn.row().itemClass == itemRow(row.product).itemClass && !worn.isArtifact() && !worn.isCursed();
         });
@@ -76,7 +77,7 @@ bool Housekeeper::eat() {
         const Item* spell = findCastable(healingSpells);
         if (spell && isWorthTrying(hero().stats.hp, "heal") && tactics_.cast(spell)) return true;
     }
-    if (health < lowPercent && (use(findCarried(FullDewBottle)) || use(findCarried(cures())))) return true;
+    if (health < lowPercent && (use(findCarried(smallCures)) || use(findCarried(cures())))) return true;
     if (hero().hunger < mealtime) return false;
     if (use(findCarried(foods()))) return true;
     return hero().hunger >= Player::needMax && health > lowPercent && use(findCarried(RawMeat));
@@ -113,9 +114,9 @@ bool Housekeeper::improve() {
 /// A potion is best tried a little hurt, so that a healing one is not wasted and a harmful one is survived.
 bool Housekeeper::experiment() {
     const int health = healthPercent(hero());
-    if (health < fitPercent - lowPercent / 2 || hero().isPoisoned() || hero().isBurning()) return false;
+    if (health < lowPercent || hero().isPoisoned() || hero().isBurning()) return false;
     return use(findCarried([health](const Item& item) {
-        return !item.isIdentified() && (item.isScroll() || (item.isPotion() && health < 100));
+        return !item.isIdentified() && (item.isScroll() || (item.isPotion() && health < 100 && health >= fitPercent));
     }));
 }
 

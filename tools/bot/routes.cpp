@@ -72,6 +72,7 @@ std::optional<Cell> Routes::nearest(const std::function<bool(Cell)>& isWanted) c
 }
 
 Cell Routes::nextTap(Cell goal) const {
+    if (!reaches(goal)) return noCell;
     Cell tap = goal;
     for (Cell cell = goal; cell != hero().cell; cell = from_[cellIndex(cell)]) {
         if (!holdsFurniture(cell)) tap = cell;

@@ -197,6 +197,7 @@ private:
     engine::Handle<PopupWindow> connectingOverlay_;
     engine::Handle<UIBlock> loadingBlock_;
     engine::Handle<UIBlock> inputBlock_;
+    engine::Handle<UIBlock> dimmingBlock_;
     engine::Handle<UITutorial> tutorial_;
 };
 

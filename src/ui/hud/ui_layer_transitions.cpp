@@ -96,6 +96,12 @@ void UILayer::changeBehindCurtain(engine::ActionPtr change, float fadeOut, float
 }
 
 void UILayer::fadeOut(std::function<void()> then, float seconds) {
+    // What is to follow in the dark counts on finding the hero as it was left.
+    if (then) {
+        dimmingBlock_.remove();
+        dimmingBlock_ = addChild(UIBlock::create(), curtainZ);
+        dimmingBlock_->after(seconds, [this] { dimmingBlock_.remove(); });
+    }
     fade(*mapDimmer_, act::fadeIn(seconds), std::move(then));
 }
 
@@ -132,7 +138,7 @@ void UILayer::closeConnectingServer() {
 }
 
 bool UILayer::isBlocked() const {
-    return connectingOverlay_ || loadingBlock_ || inputBlock_;
+    return connectingOverlay_ || loadingBlock_ || inputBlock_ || dimmingBlock_;
 }
 
 void UILayer::setBackground(PopupWindow& window, bool tiled) {

@@ -22,8 +22,10 @@ UIMainmenuPopup* UIMainmenuPopup::getInstance() {
 UIMainmenuPopup::UIMainmenuPopup() {
     // No veil: it would go on darkening the door after this popup has hidden itself.
     engine::Node& layout = addLayout("mainmenu_popup.csb");
-    newGameButton_ = &bindButton(layout, "Button_1", [this] { onNewGame(); }, Text::MenuNewRun);
-    engine::Button& resume = bindButton(layout, "Button_1_0", [this] { onContinue(); }, Text::MenuContinueRun);
+    newGameButton_ = &bindButton(
+        layout, "Button_1", [this] { onNewGame(); }, Text::MenuNewRun);
+    engine::Button& resume = bindButton(
+        layout, "Button_1_0", [this] { onContinue(); }, Text::MenuContinueRun);
     if (!GameData::checkIfExistSavedData()) resume.title().setColor(colors::dimmed);
 }
 
@@ -32,8 +34,8 @@ void UIMainmenuPopup::appeared() {
 }
 
 void UIMainmenuPopup::onSystemBackKey() {
-    // Hidden, it is waiting for the door.
-    if (isVisible()) uiLayer().closePopup();
+    // Hidden, it is waiting for the door; and a second finger may lift after the first has closed it.
+    if (isVisible() && uiLayer().topPopup() == this) uiLayer().closePopup();
 }
 
 void UIMainmenuPopup::onNewGame() {

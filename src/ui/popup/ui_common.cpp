@@ -121,6 +121,17 @@ void armHero(KTRSpineAnimation& hero, ItemType weapon) {
     }
 }
 
+/// While one finger rested on a widget, another may have closed or covered its window, or brought the curtain down.
+bool isStillInReach(const engine::Widget& widget) {
+    if (uiLayer().isBlocked() || !widget.isShown()) return false;
+    const PopupWindow* top = uiLayer().topPopup();
+    if (top && top->isModal()) return widget.isBelow(*top);
+    for (const engine::Node* above = widget.parent(); above && !top; above = above->parent()) {
+        if (dynamic_cast<const PopupWindow*>(above)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Label> makeLabel(const Wording& text, float fontSize) {
@@ -153,7 +164,7 @@ RichText& convert2RichTextAndSetText(Node& node, std::string_view name, const Wo
 
 void onTap(engine::Widget& widget, TapHandler handler) {
     widget.setTouchHandler([handler = std::move(handler)](engine::Widget& sender, engine::TouchPhase phase) {
-        if (phase != engine::TouchPhase::Ended) return;
+        if (phase != engine::TouchPhase::Ended || !isStillInReach(sender)) return;
         UITutorial* tutorial = uiLayer().findTutorial();
         if (tutorial && tutorial->targetButton() == &sender) tutorial->progressTutorial(0);
         uiLayer().playSound(Text::ClickSound);
