@@ -38,7 +38,8 @@ void passTitle(GameDriver& game) {
 void hurryThroughPrologue(GameDriver& game) {
     game.waitFor<UIPrologue>();
     engine::director().events().touchBegan(anywhere);
-    game.waitUntil("the first run", [] { return GameData::getInstance() != nullptr; }, 2);
+    game.waitUntil(
+        "the first run", [] { return GameData::getInstance() != nullptr; }, 2);
     engine::director().events().touchEnded(anywhere);
     game.settle();
 }

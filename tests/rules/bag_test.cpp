@@ -1,8 +1,7 @@
-#include "rules/item/bag.h"
-
 #include <gtest/gtest.h>
 
 #include "fixtures/test_floor.h"
+#include "rules/item/bag.h"
 #include "rules/tables/item_table.h"
 #include "state/persistant_object_manager.h"
 #include "support/bytes.h"

@@ -49,7 +49,8 @@ TEST_F(Structures, EveryKindIsDescribedAndCanBeUsed) {
 
         Structure& structure = addStructure({1 + index % 9, 1 + index / 9}, row.kind);
         if (row.hidden) {
-            EXPECT_TRUE(isInRange(structure.searchDifficulty(), structure.isTrap() ? 12 : 14, structure.isTrap() ? 26 : 28));
+            EXPECT_TRUE(
+                isInRange(structure.searchDifficulty(), structure.isTrap() ? 12 : 14, structure.isTrap() ? 26 : 28));
         }
         if (row.requiredItem != ItemType::None) give(row.requiredItem);
         hero().updateHP(hero().stats.hpMax);
@@ -242,7 +243,8 @@ TEST_F(Structures, ACairnReturnsAnHeirloomWithoutItsUpgrades) {
 }
 
 TEST_F(Structures, SignsSuitTheFloor) {
-    for (const auto& [floorIndex, count, last] : {std::tuple{1, 25U, 2086}, {2, 37U, 2098}, {17, 38U, 2099}, {22, 38U, 2100}}) {
+    for (const auto& [floorIndex, count, last] :
+         {std::tuple{1, 25U, 2086}, {2, 37U, 2098}, {17, 38U, 2099}, {22, 38U, 2100}}) {
         hero().creatureLevel = floorIndex;
         std::set<TextId> seen;
         for (int draws = 0; draws < 1000; ++draws) seen.insert(Structure::getSignMsg());

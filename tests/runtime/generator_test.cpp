@@ -37,10 +37,9 @@ FloorPlan draw(const std::vector<std::string_view>& picture, int floorIndex = 0)
 
 TEST(FloorChecks, RefuseFloorsThatCannotBeFinished) {
     const std::vector<std::pair<std::string_view, int>> cases{
-        {"u.U@.d", 0},      {"u.@U.d", -8000}, {"u/=.=d", 0},     {"u=/.d", -8000},  {"`xxu~d", 0},
-        {"`xu~xd", -8000},  {"ux~U@d", 0},     {"u.%.d", -8000},  {"u.L.d", -8000},  {"u.|.d", -8000},
-        {"u.:", 0},         {"ud@", -4000},    {"udkkC", -5000},  {"udkGC", 0},      {"ud`", -6000},
-        {"%ud%", -7002},
+        {"u.U@.d", 0},    {"u.@U.d", -8000}, {"u/=.=d", 0},    {"u=/.d", -8000}, {"`xxu~d", 0}, {"`xu~xd", -8000},
+        {"ux~U@d", 0},    {"u.%.d", -8000},  {"u.L.d", -8000}, {"u.|.d", -8000}, {"u.:", 0},    {"ud@", -4000},
+        {"udkkC", -5000}, {"udkGC", 0},      {"ud`", -6000},   {"%ud%", -7002},
     };
     for (const auto& [row, expected] : cases) {
         const FloorPlan plan = draw({row});
@@ -119,7 +118,8 @@ TEST(FloorShape, GrowsATreeOfSeparateRoomsInsideTheBorder) {
             doorwaySides += doorways;
         }
         EXPECT_EQ(doorwaySides, 2 * (plan.rooms.size() - 1));
-        for (const char lock : {glyph::ironDoor, glyph::keyDoor, glyph::rubble}) EXPECT_LE(plan.featureLayer.count(lock), 1);
+        for (const char lock : {glyph::ironDoor, glyph::keyDoor, glyph::rubble})
+            EXPECT_LE(plan.featureLayer.count(lock), 1);
     }
 }
 
@@ -144,7 +144,8 @@ TEST_F(Conversion, WaterKeepsBackFromStairsAndChasms) {
     std::vector<TileType> row;
     for (int x = 0; x < 8; ++x) row.push_back(floor.getTile({x, 0}));
     using enum TileType;
-    EXPECT_THAT(row, ElementsAre(StairsDown, RoomFloor, ShallowWater, ShallowWater, RoomFloor, Chasm, DeepWater, ShallowWater));
+    EXPECT_THAT(
+        row, ElementsAre(StairsDown, RoomFloor, ShallowWater, ShallowWater, RoomFloor, Chasm, DeepWater, ShallowWater));
     EXPECT_EQ(floor.getTile({20, 20}), Void);
 }
 

@@ -60,7 +60,8 @@ FloorSurvey::Floor FloorSurvey::enterNext() {
     seconds_.push_back(floor.seconds);
 
     // Placing a room puts off the floor on which it is next due.
-    for (int type = 0; type < specialRoomTypeCount; ++type) roomSeen_[type] |= run.roomFirstFloor[type] != dueBefore[type];
+    for (int type = 0; type < specialRoomTypeCount; ++type)
+        roomSeen_[type] |= run.roomFirstFloor[type] != dueBefore[type];
     return floor;
 }
 

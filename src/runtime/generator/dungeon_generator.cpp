@@ -77,32 +77,18 @@ GenerationStep DungeonGenerator::generate(GenerationStep step) {
     GameData& run = *GameData::getInstance();
 
     switch (step) {
-        case Initialise:
-            chooseLandscape(plan, run);
-            return ClearLayers;
+        case Initialise: chooseLandscape(plan, run); return ClearLayers;
         case ClearLayers:
             clearTerrain(record_);
             indexTemplates(run);
             return ChooseRooms;
-        case ChooseRooms:
-            selectRoomTypes(plan, run, Player::getInstance()->luck);
-            return PlaceFirstRoom;
-        case PlaceFirstRoom:
-            return placeFirstRoom();
-        case GrowFeatures:
-            return growFeature();
-        case CountDoors:
-            countDoorEachRoom(plan);
-            return plan.isBossGroundLevel() ? PlaceMonsters : PlaceFurniture;
-        case PlaceFurniture:
-            setNormalRoomObject(plan);
-            return PlaceKeys;
-        case PlaceKeys:
-            setUnlockKey(plan);
-            return PlaceTraps;
-        case PlaceTraps:
-            setTrap(plan);
-            return PlaceMonsters;
+        case ChooseRooms: selectRoomTypes(plan, run, Player::getInstance()->luck); return PlaceFirstRoom;
+        case PlaceFirstRoom: return placeFirstRoom();
+        case GrowFeatures: return growFeature();
+        case CountDoors: countDoorEachRoom(plan); return plan.isBossGroundLevel() ? PlaceMonsters : PlaceFurniture;
+        case PlaceFurniture: setNormalRoomObject(plan); return PlaceKeys;
+        case PlaceKeys: setUnlockKey(plan); return PlaceTraps;
+        case PlaceTraps: setTrap(plan); return PlaceMonsters;
         case PlaceMonsters:
             record_.actorList->setRespawnCount(setMonster(plan));
             record_.actorList->setRespawnTime(firstRespawnTime);
@@ -113,16 +99,11 @@ GenerationStep DungeonGenerator::generate(GenerationStep step) {
                 setWallLamp(plan);
             }
             return CheckKeys;
-        case CheckKeys:
-            return proceedUnless(checkGenKey(plan), CheckPaths);
-        case CheckPaths:
-            return proceedUnless(validatePath(plan), Convert);
-        case Convert:
-            makeGroundLevelData(plan, record_);
-            return Finished;
+        case CheckKeys: return proceedUnless(checkGenKey(plan), CheckPaths);
+        case CheckPaths: return proceedUnless(validatePath(plan), Convert);
+        case Convert: makeGroundLevelData(plan, record_); return Finished;
         case Failed:
-        case Finished:
-            break;
+        case Finished: break;
     }
     return step;
 }

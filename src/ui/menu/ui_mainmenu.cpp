@@ -12,9 +12,9 @@
 #include "text/craft.h"
 #include "text/main_menu.h"
 #include "text/rune_screens.h"
-#include "text/store.h"
 #include "text/sounds.h"
 #include "text/sprites.h"
+#include "text/store.h"
 #include "ui/craft/ui_craft_list.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/menu/main_menu_badge.h"
@@ -172,14 +172,17 @@ void UIMainmenu::onChangeGameMode() {
 }
 
 void UIMainmenu::setPlayer() {
-    auto& hero = background_->addChild(KTRSpineAnimation::createWithFile("player.json", "actor.atlas", heroScale), HeroZ);
+    auto& hero =
+        background_->addChild(KTRSpineAnimation::createWithFile("player.json", "actor.atlas", heroScale), HeroZ);
     hero.setPosition(heroPosition).setScaleX(-1);
     hero.setSkin(getText(Text::HeroPlainSkin));
     for (const char* slot : {"weapon_L", "weapon_R", "shield", "knuckle_L", "knuckle_R"}) hero.clearAttachment(slot);
     hero.setAnimation(0, "ani_idle", true);
     hero.update(director().random());
 
-    background_->addChild(loadLayout("effect_Shadow_ground.csb"), ShadowZ).setPosition(heroPosition).setScale(shadowScale);
+    background_->addChild(loadLayout("effect_Shadow_ground.csb"), ShadowZ)
+        .setPosition(heroPosition)
+        .setScale(shadowScale);
 }
 
 void UIMainmenu::appeared() {

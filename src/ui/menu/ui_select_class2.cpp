@@ -99,7 +99,10 @@ public:
 
 private:
     Node& addLock() {
-        return panel_.add<Sprite>("rune_lock.png").setName(lockName_).setOpacity(lockOpacity).setZOrder(image_.zOrder() + 1);
+        return panel_.add<Sprite>("rune_lock.png")
+            .setName(lockName_)
+            .setOpacity(lockOpacity)
+            .setZOrder(image_.zOrder() + 1);
     }
 
     Node& panel_;
@@ -196,7 +199,9 @@ void UISelectClass2::setPanelBase(Node& panel, HeroClassId heroClass) {
     const HeroClassRow& row = heroClassRow(heroClass);
     const bool isOpen = isUnlocked(heroClass);
 
-    bindButton(panel, "enterButton", [this, heroClass] { enterDungeon(heroClass); }, Text::EnterDungeon).setEnabled(isOpen);
+    bindButton(
+        panel, "enterButton", [this, heroClass] { enterDungeon(heroClass); }, Text::EnterDungeon)
+        .setEnabled(isOpen);
     if (isOpen) {
         describeClass(panel, row);
     } else {
