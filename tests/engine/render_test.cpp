@@ -6,15 +6,6 @@
 #include "engine/widget/scroll_view.h"
 #include "support/files.h"
 
-namespace {
-bool hasLoadedGlDriver = false;
-}
-
-/// The leak sanitizer asks this at exit. The system's GL driver leaks, and is unloaded too early to be told apart.
-extern "C" int __lsan_is_turned_off() {
-    return hasLoadedGlDriver;
-}
-
 namespace vorthane::engine {
 namespace {
 
@@ -34,7 +25,6 @@ protected:
     RenderTest() {
         director().setWindowSize({screenLength, screenLength});
         installOffscreenRenderer();
-        hasLoadedGlDriver = true;
     }
 
     static Rgba pixelAt(int x, int y) { return director().capture().at(x, screenLength - 1 - y); }

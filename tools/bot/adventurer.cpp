@@ -11,8 +11,9 @@ namespace vorthane::bot {
 namespace {
 
 constexpr int mostTurnsOnAFloor = 8000;
-/// By then the hero has seen enough of a floor to make a picture.
+/// By then the hero has seen enough of a floor to make a picture; a foe in sight makes a better one, until the last.
 constexpr int turnsBeforePicture = 40;
+constexpr int lastTurnForPicture = 400;
 constexpr int floorsPerDepth = 5;
 
 char glyphOf(Cell cell) {
@@ -46,7 +47,10 @@ Adventurer::Adventurer(Tactics& tactics)
 
 void Adventurer::takeTurn() {
     Hands& hands = tactics_.hands();
-    if (++turns_ == turnsBeforePicture) hands.photograph("depth_" + std::to_string(floorIndex_ / floorsPerDepth + 1));
+    ++turns_;
+    const bool isPictureWorthy =
+        turns_ >= turnsBeforePicture && (!seenEnemies().empty() || turns_ >= lastTurnForPicture);
+    if (isPictureWorthy) hands.photograph("depth_" + std::to_string(floorIndex_ / floorsPerDepth + 1));
 
     explorer_.observe();
     const Routes routes;

@@ -45,10 +45,13 @@ Page fillPage(std::vector<Stamp>& waiting) {
     std::vector<Stamp> left;
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         const stbrp_rect& place = places[i];
+        if (!place.was_packed) {
+            left.push_back(std::move(waiting[i]));
+            continue;
+        }
         waiting[i].x = place.x + margin;
         waiting[i].y = place.y + margin;
-        (place.was_packed ? page.stamps : left).push_back(std::move(waiting[i]));
-        if (!place.was_packed) continue;
+        page.stamps.push_back(std::move(waiting[i]));
         page.width = std::max(page.width, place.x + place.w);
         page.height = std::max(page.height, place.y + place.h);
     }
