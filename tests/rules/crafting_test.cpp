@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "fixtures/test_floor.h"
+#include "rules/tables/recipe_table.h"
+#include "state/game_data.h"
 #include "state/progress_info.h"
 #include "support/enums.h"
 
@@ -126,6 +130,41 @@ TEST(Crafting, EquipmentBreaksIntoMaterialsOfItsKindAndTier) {
             for (const ItemPtr& material : Item::decompose(*Item::createItem(type))) seen.insert(material->type);
         }
         EXPECT_EQ(seen, expected) << toInt(type);
+    }
+}
+
+TEST(Crafting, EveryRunAsksForAFewOfWhatEachRecipeNames) {
+    SaveFolder folder;
+    using enum RecipeId;
+    const std::set<RecipeId> singles{WoodenArrows, IronArrows,     RepairKit, PlainWeapon,
+                                     PlainArmor,   StarIronArrows, Torch,     MasterRepairKit};
+    const std::set<ItemType> accessoryParts{ItemType::Pine, ItemType::Yew,       ItemType::Ironwood,
+                                            ItemType::Iron, ItemType::Steel,     ItemType::StarIron,
+                                            ItemType::Hide, ItemType::ThickHide, ItemType::WyrmHide};
+    for (int run = 0; run < 10; ++run) {
+        GameData::newGameData(HeroClassId::Warrior);
+        for (int index = 0; index < recipeCount; ++index) {
+            SCOPED_TRACE(index);
+            const RecipeId recipe{index};
+            const RecipeRow& row = recipeRow(recipe);
+            const RecipeInfo info = Item::getRecipeItemInfo(recipe);
+            EXPECT_EQ(info.materialA, row.materialA);
+            if (row.kind == RecipeKind::Accessory) {
+                EXPECT_TRUE(accessoryParts.contains(info.materialB));
+            } else {
+                EXPECT_EQ(info.materialB, row.materialB);
+            }
+
+            int total = 0;
+            for (const auto& [material, count] :
+                 {std::pair{info.materialA, info.countA}, {info.materialB, info.countB}}) {
+                if (material == ItemType::None) continue;
+                EXPECT_EQ(count, singles.contains(recipe) ? 1 : std::clamp(count, 1, 20));
+                total += count;
+            }
+            EXPECT_LE(total, 20);
+            EXPECT_EQ(total > 0, recipe != Decompose);
+        }
     }
 }
 

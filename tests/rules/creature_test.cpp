@@ -251,6 +251,14 @@ TEST(Allies, CostBloodAndFollowTheHeroUntilMadnessTurnsThem) {
     EXPECT_TRUE(golem.isEnemy(rat) && !golem.isEnemy(floor.hero()));
     golem.addBuff(BuffType::Madness, 50);
     EXPECT_TRUE(!golem.isEnemy(rat) && golem.isEnemy(floor.hero()));
+
+    // Its time runs out at the first decision after the last point is spent, and its madness goes with it.
+    golem.spendActionPoint(54);
+    golem.ai();
+    EXPECT_TRUE(golem.buffs.has(BuffType::Madness));
+    golem.spendActionPoint(1);
+    EXPECT_TRUE(golem.ai());
+    EXPECT_FALSE(golem.buffs.has(BuffType::Madness));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "fixtures/test_floor.h"
 #include "rules/tables/appearance_table.h"
+#include "rules/tables/enchant_table.h"
+#include "rules/tables/item_option_table.h"
 #include "rules/tables/item_table.h"
 #include "rules/tables/recipe_table.h"
 #include "runtime/operations/operation_table.h"
@@ -34,6 +36,30 @@ TEST(ItemTable, EveryIdThatARowNamesExists) {
             EXPECT_TRUE(operation == OperationId::None || operationRow(operation).type != ItemOperationType::None);
         }
     }
+}
+
+TEST(ItemTable, EveryOptionAndEnchantHasWordsOfItsOwn) {
+    const SaveFolder folder;
+    std::set<std::string> words;
+    for (int bit = 0; bit < itemBuffCount; ++bit) {
+        const ItemBuffRow& row = itemBuffRow(ItemBuff{bit});
+        SCOPED_TRACE(bit);
+        EXPECT_EQ(row.option, ItemBuff{bit});
+        EXPECT_TRUE(hasText(row.name) && hasText(row.description));
+        // A rune's option speaks with the rune's own words.
+        if (row.kind < ItemBuffKind::WarriorRune) {
+            EXPECT_TRUE(words.insert(getText(row.name)).second) << getText(row.name);
+            EXPECT_TRUE(words.insert(getText(row.description)).second) << getText(row.name);
+        }
+    }
+    std::map<EnchantSide, float> weights;
+    for (const EnchantRow& row : enchantRows()) {
+        EXPECT_TRUE(words.insert(getText(row.name)).second) << getText(row.name);
+        EXPECT_TRUE(words.insert(getText(row.description)).second) << getText(row.name);
+        weights[row.side] += row.dropWeight;
+    }
+    EXPECT_FLOAT_EQ(weights[EnchantSide::Weapon], 1);
+    EXPECT_FLOAT_EQ(weights[EnchantSide::Armor], 1);
 }
 
 TEST(ItemTable, NoTwoItemsReadAlike) {
@@ -67,6 +93,10 @@ TEST(ItemTable, EveryGroupThatCanBeDrawnYieldsAnItemAtEveryDepth) {
     }
     groups.erase(DropGroupId::None);
     groups.erase(DropGroupId::Nothing);
+
+    // The spell that is never found still has its school in the spell book.
+    EXPECT_EQ(Item::getMagicGroupByMagicType(ItemType::AbsolutionScroll), MagicGroup::Holy);
+    EXPECT_FALSE(itemRow(ItemType::AbsolutionScroll).canDrop());
 
     for (int floorIndex = 0; floorIndex < 30; ++floorIndex) {
         floor.hero().creatureLevel = floorIndex;
