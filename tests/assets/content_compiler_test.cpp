@@ -1,12 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "assets/content_compiler.h"
+#include "assets/preview/preview.h"
 #include "assets/source.h"
 #include "engine/particle/particle_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "support/files.h"
+#include "support/settings.h"
+
+namespace {
+bool hasLoadedGlDriver = false;
+}
+
+/// The leak sanitizer asks this at exit. The system's GL driver leaks, and is unloaded too early to be told apart.
+extern "C" int __lsan_is_turned_off() {
+    return hasLoadedGlDriver;
+}
 
 namespace vorthane::assets {
 namespace {
@@ -151,6 +162,59 @@ TEST_F(ContentCompilerTest, ABadSourceIsNamedWithItsLineAndTheReason) {
         draw("\n" + source);
         EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(HasSubstr("a.svg:2: " + reason)));
     }
+
+    draw(R"(<picture name="dot"><circle r="2" fill="red"/></picture>)");
+    const std::pair<std::string, std::string> effects[] = {
+        {"effect a\n picture dot.png; lif 1", "a.particles:2: an effect has no property 'lif'"},
+        {"effect a\n picture gone.png", "a.particles:2: there is no picture 'gone.png'"},
+        {"effect a\n picture dot.png; life 1 2 3", "a.particles:2: wrong number of values"},
+        {"effect a\n picture dot.png; colour reed", "a.particles:2: there is no material 'reed'"},
+        {"effect a from b\n picture dot.png", "a.particles:1: there is no effect 'b'"},
+        {"effect a from a", "a.particles:1: the effect is made from itself"},
+        {"effect a\n life 1", "a.particles:1: 'a' has no picture"},
+    };
+    for (const auto& [source, reason] : effects) {
+        write("a.particles", source);
+        EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(HasSubstr(reason)));
+    }
+}
+
+TEST_F(ContentCompilerTest, APreviewDrawsASheetALayoutAndAStripThroughTheEngine) {
+    write("skeletons/post.rig", "origin 50 100; scale 2\nbone arm root 50 60; slots arm\nanim wave 1\n  arm rot .5:90");
+    draw(R"(<picture name="dot" size="40"><rect width="40" height="40" fill="red"/></picture>
+            <skeleton name="post" rig="post"><rect slot="arm" x="50" y="55" width="40" height="20" fill="blue"/>
+            </skeleton>)");
+    write("layouts/a.json", R"({"layouts": {"card": {"size": [200, 100], "children": [
+            {"sprite": "dot.png", "size": ["W", "H"]}]}}})");
+    compile();
+    Director::destroyInstance();
+    for (const char* font : {"body.ttf", "title.ttf"}) {
+        writeFile(folder.pathOf("out/" + std::string(font)), readFile(settings().assetPath(font)));
+    }
+    hasLoadedGlDriver = true;
+
+    const auto preview = [&](const std::string& subject) {
+        const std::string output = folder.pathOf("preview.png");
+        writePreview({.subject = subject, .output = output, .assetFolder = folder.pathOf("out"), .frames = 3});
+        return *Bitmap::decode(readFile(output));
+    };
+    const auto countOf = [](const Bitmap& picture, Rgba color) {
+        return std::ranges::count_if(picture.pixels, [&](Rgba pixel) {
+            return std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b) < 12;
+        });
+    };
+
+    const Bitmap screen = preview("card.csb");
+    EXPECT_EQ(screen.width, 960);
+    EXPECT_EQ(screen.height, 640);
+    EXPECT_EQ(countOf(screen, {255, 0, 0}), 200 * 100) << "the layout stands in the middle of the screen";
+    EXPECT_EQ(screen.at(480, 320), (Rgba{255, 0, 0, 255}));
+
+    EXPECT_GE(countOf(preview("s.plist"), {255, 0, 0}), 40 * 40);
+    // The figure is drawn at half size, once at rest, once turned and once at rest again.
+    EXPECT_GE(countOf(preview("post.json:wave"), {0, 0, 255}), 3 * 20 * 10 * 9 / 10);
+
+    EXPECT_THAT([&] { preview("post.json:dance"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("dance")));
 }
 
 }  // namespace
