@@ -3,9 +3,11 @@
 #include "assets/content_compiler.h"
 #include "assets/preview/preview.h"
 #include "assets/source.h"
+#include "engine/desktop/offscreen.h"
 #include "engine/particle/particle_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "support/files.h"
 #include "support/settings.h"
@@ -77,6 +79,40 @@ TEST_F(ContentCompilerTest, TrimmingKeepsAPictureInItsPlace) {
     EXPECT_EQ(director().frames().get("sized.png")->bounds, (Rect{9.5f, 34.5f, 21, 11}));
     EXPECT_EQ(director().frames().get("fitted.png")->size, (Size{10, 62}));
     EXPECT_EQ(director().frames().get("fitted.png")->bounds, (Rect{0, 20, 10, 42}));
+}
+
+TEST_F(ContentCompilerTest, HardEdgedTilesLeaveNoSeamAtAnyZoom) {
+    draw(R"(<picture name="ground" size="238 158" edges="hard" trim="false">
+              <path d="M119 0L238 79 119 158 0 79z" fill="red"/></picture>)");
+    compile();
+    constexpr Size screen{400, 300};
+    director().setWindowSize(screen);
+    installOffscreenRenderer();
+    hasLoadedGlDriver = true;
+
+    for (const float zoom : {0.5f, 0.63f, 0.77f, 1.f, 1.37f, 2.f}) {
+        Node& map = director().runScene(std::make_unique<Node>());
+        map.setScale(zoom).setPosition(screen.centre() + Vec2{0.31f, 0.17f});
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                map.add<Sprite>("ground.png")
+                    .setPosition(static_cast<float>(x - y) * 119, static_cast<float>(x + y) * 79);
+            }
+        }
+        const Bitmap picture = director().capture();
+        int seams = 0;
+        // Every pixel of the middle cell, edges and corners included, is covered by it or by a neighbour.
+        for (int row = 0; row < picture.height; ++row) {
+            for (int column = 0; column < picture.width; ++column) {
+                const Vec2 cell =
+                    (Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f} - screen.centre()) / zoom;
+                if (std::abs(cell.x) / 119 + std::abs(cell.y) / 79 > 1) continue;
+                const Rgba pixel = picture.at(column, row);
+                if (pixel.r < 250 || pixel.g > 5 || pixel.b > 5) ++seams;
+            }
+        }
+        EXPECT_EQ(seams, 0) << "at zoom " << zoom;
+    }
 }
 
 TEST_F(ContentCompilerTest, AFullSheetGoesOnToAnotherPage) {
