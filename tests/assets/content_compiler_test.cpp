@@ -213,6 +213,25 @@ TEST_F(ContentCompilerTest, ABadSourceIsNamedWithItsLineAndTheReason) {
         write("a.particles", source);
         EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(HasSubstr(reason)));
     }
+
+    write("a.particles", "effect spark\n picture dot.png");
+    const std::pair<std::string, std::string> layouts[] = {
+        {R"({"sprite": "", "children": [{"particles": "spark.plist"}, {"button": "dot.png"}]})", ""},
+        {R"({"children": [{"sprite": "dot"}]})", R"(there is no picture "dot")"},
+        {R"({"button": "dot.png", "pressed": "gone.png"})", R"(there is no picture "gone.png")"},
+        {R"({"sprite": "dot.png", "keys": {"sprite": [[0, ""], [5, "gone.png"]]}})",
+         R"(there is no picture "gone.png")"},
+        {R"({"particles": "sparks.plist"})", R"(there is no effect "sparks.plist")"},
+    };
+    for (const auto& [layout, reason] : layouts) {
+        write("layouts/a.json", R"({"layouts": {"x": )" + layout + "}}");
+        if (reason.empty()) {
+            EXPECT_NO_THROW(compile());
+        } else {
+            EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<std::runtime_error>(
+                                                testing::AllOf(HasSubstr("a.json: x"), HasSubstr(reason))));
+        }
+    }
 }
 
 TEST_F(ContentCompilerTest, APreviewDrawsASheetALayoutAndAStripThroughTheEngine) {
