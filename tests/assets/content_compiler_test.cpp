@@ -1,12 +1,25 @@
 #include <gmock/gmock.h>
 
 #include "assets/content_compiler.h"
+#include "assets/preview/preview.h"
 #include "assets/source.h"
+#include "engine/desktop/offscreen.h"
 #include "engine/particle/particle_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "support/files.h"
+#include "support/settings.h"
+
+namespace {
+bool hasLoadedGlDriver = false;
+}
+
+/// The leak sanitizer asks this at exit. The system's GL driver leaks, and is unloaded too early to be told apart.
+extern "C" int __lsan_is_turned_off() {
+    return hasLoadedGlDriver;
+}
 
 namespace vorthane::assets {
 namespace {
@@ -66,6 +79,40 @@ TEST_F(ContentCompilerTest, TrimmingKeepsAPictureInItsPlace) {
     EXPECT_EQ(director().frames().get("sized.png")->bounds, (Rect{9.5f, 34.5f, 21, 11}));
     EXPECT_EQ(director().frames().get("fitted.png")->size, (Size{10, 62}));
     EXPECT_EQ(director().frames().get("fitted.png")->bounds, (Rect{0, 20, 10, 42}));
+}
+
+TEST_F(ContentCompilerTest, HardEdgedTilesLeaveNoSeamAtAnyZoom) {
+    draw(R"(<picture name="ground" size="238 158" edges="hard" trim="false">
+              <path d="M119 0L238 79 119 158 0 79z" fill="red"/></picture>)");
+    compile();
+    constexpr Size screen{400, 300};
+    director().setWindowSize(screen);
+    installOffscreenRenderer();
+    hasLoadedGlDriver = true;
+
+    for (const float zoom : {0.5f, 0.63f, 0.77f, 1.f, 1.37f, 2.f}) {
+        Node& map = director().runScene(std::make_unique<Node>());
+        map.setScale(zoom).setPosition(screen.centre() + Vec2{0.31f, 0.17f});
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                map.add<Sprite>("ground.png")
+                    .setPosition(static_cast<float>(x - y) * 119, static_cast<float>(x + y) * 79);
+            }
+        }
+        const Bitmap picture = director().capture();
+        int seams = 0;
+        // Every pixel of the middle cell, edges and corners included, is covered by it or by a neighbour.
+        for (int row = 0; row < picture.height; ++row) {
+            for (int column = 0; column < picture.width; ++column) {
+                const Vec2 cell =
+                    (Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f} - screen.centre()) / zoom;
+                if (std::abs(cell.x) / 119 + std::abs(cell.y) / 79 > 1) continue;
+                const Rgba pixel = picture.at(column, row);
+                if (pixel.r < 250 || pixel.g > 5 || pixel.b > 5) ++seams;
+            }
+        }
+        EXPECT_EQ(seams, 0) << "at zoom " << zoom;
+    }
 }
 
 TEST_F(ContentCompilerTest, AFullSheetGoesOnToAnotherPage) {
@@ -151,6 +198,78 @@ TEST_F(ContentCompilerTest, ABadSourceIsNamedWithItsLineAndTheReason) {
         draw("\n" + source);
         EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(HasSubstr("a.svg:2: " + reason)));
     }
+
+    draw(R"(<picture name="dot"><circle r="2" fill="red"/></picture>)");
+    const std::pair<std::string, std::string> effects[] = {
+        {"effect a\n picture dot.png; lif 1", "a.particles:2: an effect has no property 'lif'"},
+        {"effect a\n picture gone.png", "a.particles:2: there is no picture 'gone.png'"},
+        {"effect a\n picture dot.png; life 1 2 3", "a.particles:2: wrong number of values"},
+        {"effect a\n picture dot.png; colour reed", "a.particles:2: there is no material 'reed'"},
+        {"effect a from b\n picture dot.png", "a.particles:1: there is no effect 'b'"},
+        {"effect a from a", "a.particles:1: the effect is made from itself"},
+        {"effect a\n life 1", "a.particles:1: 'a' has no picture"},
+    };
+    for (const auto& [source, reason] : effects) {
+        write("a.particles", source);
+        EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(HasSubstr(reason)));
+    }
+
+    write("a.particles", "effect spark\n picture dot.png");
+    const std::pair<std::string, std::string> layouts[] = {
+        {R"({"sprite": "", "children": [{"particles": "spark.plist"}, {"button": "dot.png"}]})", ""},
+        {R"({"children": [{"sprite": "dot"}]})", R"(there is no picture "dot")"},
+        {R"({"button": "dot.png", "pressed": "gone.png"})", R"(there is no picture "gone.png")"},
+        {R"({"sprite": "dot.png", "keys": {"sprite": [[0, ""], [5, "gone.png"]]}})",
+         R"(there is no picture "gone.png")"},
+        {R"({"particles": "sparks.plist"})", R"(there is no effect "sparks.plist")"},
+    };
+    for (const auto& [layout, reason] : layouts) {
+        write("layouts/a.json", R"({"layouts": {"x": )" + layout + "}}");
+        if (reason.empty()) {
+            EXPECT_NO_THROW(compile());
+        } else {
+            EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<std::runtime_error>(
+                                                testing::AllOf(HasSubstr("a.json: x"), HasSubstr(reason))));
+        }
+    }
+}
+
+TEST_F(ContentCompilerTest, APreviewDrawsASheetALayoutAndAStripThroughTheEngine) {
+    write("skeletons/post.rig", "origin 50 100; scale 2\nbone arm root 50 60; slots arm\nanim wave 1\n  arm rot .5:90");
+    draw(R"(<picture name="dot" size="40"><rect width="40" height="40" fill="red"/></picture>
+            <skeleton name="post" rig="post"><rect slot="arm" x="50" y="55" width="40" height="20" fill="blue"/>
+            </skeleton>)");
+    write("layouts/a.json", R"({"layouts": {"card": {"size": [200, 100], "children": [
+            {"sprite": "dot.png", "size": ["W", "H"]}]}}})");
+    compile();
+    Director::destroyInstance();
+    for (const char* font : {"body.ttf", "title.ttf"}) {
+        writeFile(folder.pathOf("out/" + std::string(font)), readFile(settings().assetPath(font)));
+    }
+    hasLoadedGlDriver = true;
+
+    const auto preview = [&](const std::string& subject) {
+        const std::string output = folder.pathOf("preview.png");
+        writePreview({.subject = subject, .output = output, .assetFolder = folder.pathOf("out"), .frames = 3});
+        return *Bitmap::decode(readFile(output));
+    };
+    const auto countOf = [](const Bitmap& picture, Rgba color) {
+        return std::ranges::count_if(picture.pixels, [&](Rgba pixel) {
+            return std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b) < 12;
+        });
+    };
+
+    const Bitmap screen = preview("card.csb");
+    EXPECT_EQ(screen.width, 960);
+    EXPECT_EQ(screen.height, 640);
+    EXPECT_EQ(countOf(screen, {255, 0, 0}), 200 * 100) << "the layout stands in the middle of the screen";
+    EXPECT_EQ(screen.at(480, 320), (Rgba{255, 0, 0, 255}));
+
+    EXPECT_GE(countOf(preview("s.plist"), {255, 0, 0}), 40 * 40);
+    // The figure is drawn at half size, once at rest, once turned and once at rest again.
+    EXPECT_GE(countOf(preview("post.json:wave"), {0, 0, 255}), 3 * 20 * 10 * 9 / 10);
+
+    EXPECT_THAT([&] { preview("post.json:dance"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("dance")));
 }
 
 }  // namespace

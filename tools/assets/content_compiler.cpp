@@ -34,14 +34,16 @@ std::set<std::string> compileArt(Build& build) {
     return names;
 }
 
-void compileAllLayouts(Build& build) {
+/// `made` are the pictures and effects that layouts may name.
+void compileAllLayouts(Build& build, const std::set<std::string>& made) {
     TextCatalogue texts;
     for (const auto& file : findFiles(build.folders().content / "text", ".tsv")) texts.add(file.stem(), readFile(file));
     const auto wordingOf = [&](const std::string& name) {
         const TextCatalogue::Entry* entry = texts.find(name);
         return entry ? std::optional(entry->wording) : std::nullopt;
     };
-    for (auto& [name, bytes] : compileLayouts(build.folders().content / "layouts", wordingOf)) {
+    const auto isMade = [&made](const std::string& file) { return made.contains(file); };
+    for (auto& [name, bytes] : compileLayouts(build.folders().content / "layouts", wordingOf, isMade)) {
         build.addFile(name, std::move(bytes));
     }
 }
@@ -69,9 +71,9 @@ void copyShaders(Build& build) {
 }  // namespace
 
 void compileContent(Build& build) {
-    const std::set<std::string> pictures = compileArt(build);
-    compileParticles(pictures, build);
-    compileAllLayouts(build);
+    std::set<std::string> made = compileArt(build);
+    made.merge(compileParticles(made, build));
+    compileAllLayouts(build, made);
     compileSounds(build);
     compileWindowIcon(build);
     copyShaders(build);

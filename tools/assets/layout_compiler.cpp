@@ -143,7 +143,7 @@ void enter(const Value& parent, Scope& scope) {
 
 class Compiler {
 public:
-    explicit Compiler(const TextLookup& wordingOf) : wordingOf_(wordingOf) {}
+    Compiler(const TextLookup& wordingOf, const AssetCheck& isMade) : wordingOf_(wordingOf), isMade_(isMade) {}
 
     void addSource(const std::string& file, const std::string& text) {
         const Value document = Value::parse(text, nullptr, true, true);
@@ -210,12 +210,12 @@ private:
         Value node = std::move(draft.properties);
         const Value keys = take(node, "keys");
         Value timeline = take(node, "timeline");
-        layout::compileProperties(node, wordingOf_);
+        layout::compileProperties(node, wordingOf_, isMade_);
 
         Value ownTracks = Value::array();
         const TrackCollector collector = outer && timeline.is_null() ? *outer : TrackCollector{ownTracks, ""};
         for (const auto& [property, track] : keys.items()) {
-            collector.tracks.push_back(layout::compileTrack(collector.path, property, track));
+            collector.tracks.push_back(layout::compileTrack(collector.path, property, track, isMade_));
         }
         for (Pending& child : draft.children) enter(node, child.scope);
         if (!draft.children.empty()) node["children"] = buildChildren(draft.children, collector, depth + 1);
@@ -250,22 +250,23 @@ private:
     }
 
     const TextLookup& wordingOf_;
+    const AssetCheck& isMade_;
     Scope constants_;
     std::map<std::string, Definition> definitions_;
 };
 
 }  // namespace
 
-FileMap compileLayoutSources(const FileMap& sources, const TextLookup& wordingOf) {
-    Compiler compiler(wordingOf);
+FileMap compileLayoutSources(const FileMap& sources, const TextLookup& wordingOf, const AssetCheck& isMade) {
+    Compiler compiler(wordingOf, isMade);
     for (const auto& source : sources) within(source.first, [&] { compiler.addSource(source.first, source.second); });
     return compiler.compileAll();
 }
 
-FileMap compileLayouts(const std::filesystem::path& folder, const TextLookup& wordingOf) {
+FileMap compileLayouts(const std::filesystem::path& folder, const TextLookup& wordingOf, const AssetCheck& isMade) {
     FileMap sources;
     for (const auto& file : findFiles(folder, ".json")) sources[file.string()] = readFile(file);
-    return compileLayoutSources(sources, wordingOf);
+    return compileLayoutSources(sources, wordingOf, isMade);
 }
 
 }  // namespace vorthane::assets

@@ -55,12 +55,15 @@ public:
         }
     }
 
-    void declare(Build& build) const {
+    std::set<std::string> declare(Build& build) const {
+        std::set<std::string> files;
         for (const auto& [name, effect] : effects_) {
             const json properties = resolve(effect, 0);
             if (!properties.contains("picture")) throw SourceError(effect.where, "'" + name + "' has no picture");
             build.addFile(name + ".plist", properties.dump());
+            files.insert(name + ".plist");
         }
+        return files;
     }
 
 private:
@@ -126,10 +129,10 @@ private:
 
 }  // namespace
 
-void compileParticles(const std::set<std::string>& frames, Build& build) {
+std::set<std::string> compileParticles(const std::set<std::string>& frames, Build& build) {
     ParticleParser parser(frames, readPalette(build.folders().content));
     for (const auto& file : findFiles(build.folders().content, ".particles")) parser.read(file);
-    parser.declare(build);
+    return parser.declare(build);
 }
 
 }  // namespace vorthane::assets

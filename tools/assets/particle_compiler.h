@@ -7,7 +7,8 @@
 
 namespace vorthane::assets {
 
-/// Declares a .plist file for each effect of the .particles files. `frames` are the pictures that they may use.
-void compileParticles(const std::set<std::string>& frames, Build& build);
+/// Declares a .plist file for each effect of the .particles files, and answers their names. `frames` are the pictures
+/// that they may use.
+std::set<std::string> compileParticles(const std::set<std::string>& frames, Build& build);
 
 }  // namespace vorthane::assets

@@ -7,7 +7,22 @@
 namespace vorthane::assets::layout {
 namespace {
 
-enum class Form { Number, Byte, Flag, Name, Text, Color, Pair, NumberOrPair, FlagOrPair, Insets, Word };
+/// A `Picture` or an `Effect` names a file that the compiler makes; an empty picture is none.
+enum class Form {
+    Number,
+    Byte,
+    Flag,
+    Name,
+    Picture,
+    Effect,
+    Text,
+    Color,
+    Pair,
+    NumberOrPair,
+    FlagOrPair,
+    Insets,
+    Word
+};
 
 /// The lists are words with a space between them.
 struct PropertyRule {
@@ -22,15 +37,15 @@ constexpr std::string_view kindKeys = "sprite text button bar scroll pages field
 constexpr std::string_view lettered = "text button field";
 
 constexpr PropertyRule nodeRules[] = {
-    {"sprite", Form::Name},
+    {"sprite", Form::Picture},
     {"text", Form::Text},
-    {"button", Form::Name},
-    {"bar", Form::Name},
+    {"button", Form::Picture},
+    {"bar", Form::Picture},
     {"scroll", Form::FlagOrPair},
     {"pages", Form::Flag},
     {"field", Form::Text},
     {"fill", Form::Color},
-    {"particles", Form::Name},
+    {"particles", Form::Effect},
 
     {"name", Form::Name},
     {"tag", Form::Number},
@@ -63,8 +78,8 @@ constexpr PropertyRule nodeRules[] = {
     {"valign", Form::Word, "text", "top centre bottom"},
     {"shrink", Form::Flag, "text"},
 
-    {"pressed", Form::Name, "button"},
-    {"disabled", Form::Name, "button"},
+    {"pressed", Form::Picture, "button"},
+    {"disabled", Form::Picture, "button"},
     {"title", Form::Text, "button"},
     {"titleColor", Form::Color, "button"},
     {"disabledTitleColor", Form::Color, "button"},
@@ -73,7 +88,7 @@ constexpr PropertyRule nodeRules[] = {
 constexpr PropertyRule trackRules[] = {
     {"at", Form::Pair},         {"x", Form::Number},     {"y", Form::Number},    {"scale", Form::NumberOrPair},
     {"rotation", Form::Number}, {"opacity", Form::Byte}, {"color", Form::Color}, {"visible", Form::Flag},
-    {"sprite", Form::Name},     {"emit", Form::Flag},
+    {"sprite", Form::Picture},  {"emit", Form::Flag},
 };
 
 constexpr PropertyRule easingRule{"easing", Form::Word, {}, "linear in out inOut back step"};
@@ -102,6 +117,8 @@ bool fits(const Value& value, const PropertyRule& rule) {
         case Form::Byte: return value.is_number() && value >= 0 && value <= 255;
         case Form::Flag: return value.is_boolean();
         case Form::Name:
+        case Form::Picture:
+        case Form::Effect:
         case Form::Text: return value.is_string();
         case Form::Color: return value.is_string() && isColor(value);
         case Form::Pair: return isNumbers(value, 2);
@@ -142,6 +159,14 @@ std::string kindOf(const Value& node) {
     return kind;
 }
 
+void checkMade(const Value& value, const PropertyRule& rule, const AssetCheck& isMade) {
+    if (!isMade || (rule.form != Form::Picture && rule.form != Form::Effect)) return;
+    const std::string& file = value.get_ref<const std::string&>();
+    if (file.empty() && rule.form == Form::Picture) return;
+    if (!isMade(file))
+        fail(std::string(rule.form == Form::Picture ? "there is no picture " : "there is no effect ") + value.dump());
+}
+
 std::string toWording(const std::string& text, const TextLookup& wordingOf) {
     if (!text.starts_with('@')) return text;
     const std::optional<std::string> wording = wordingOf(text.substr(1));
@@ -158,12 +183,13 @@ double lastFrameOf(const Value& tracks, const Value& animations) {
 
 }  // namespace
 
-void compileProperties(Value& node, const TextLookup& wordingOf) {
+void compileProperties(Value& node, const TextLookup& wordingOf, const AssetCheck& isMade) {
     const std::string kind = kindOf(node);
     for (const auto& [key, value] : node.items()) {
         const PropertyRule& rule = ruleFor(key, nodeRules);
         if (!rule.kinds.empty() && !isListed(kind, rule.kinds)) fail("a " + kind + " has no \"" + key + '"');
         value = compileValue(value, rule);
+        checkMade(value, rule, isMade);
         if (rule.form == Form::Text) value = toWording(value, wordingOf);
     }
     // A panel's own tint is meant for its picture, not for what lies on it.
@@ -171,7 +197,7 @@ void compileProperties(Value& node, const TextLookup& wordingOf) {
     if (isTinted && isListed(kind, "sprite text bar fill")) node.emplace("cascade", false);
 }
 
-Value compileTrack(const std::string& path, const std::string& property, const Value& keys) {
+Value compileTrack(const std::string& path, const std::string& property, const Value& keys, const AssetCheck& isMade) {
     const PropertyRule& rule = ruleFor(property, trackRules);
     if (!keys.is_array() || keys.empty()) fail("\"" + property + "\" has no keys");
 
@@ -182,6 +208,7 @@ Value compileTrack(const std::string& path, const std::string& property, const V
         }
         if (!compiled.empty() && key[0] < compiled.back()[0]) fail("the keys of \"" + property + "\" are out of order");
         key[1] = compileValue(key[1], rule);
+        checkMade(key[1], rule, isMade);
         if (rule.form == Form::Flag) key[1] = key[1].get<bool>() ? 1 : 0;
         if (key.size() == 3) key[2] = compileValue(key[2], easingRule);
         compiled.push_back(std::move(key));

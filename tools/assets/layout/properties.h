@@ -9,11 +9,12 @@
 
 namespace vorthane::assets::layout {
 
-/// Checks one node's properties against its kind, and turns colours into numbers and text names into wordings.
-void compileProperties(Value& node, const TextLookup& wordingOf);
+/// Checks one node's properties against its kind and the pictures and effects that it names, and turns colours into
+/// numbers and text names into wordings.
+void compileProperties(Value& node, const TextLookup& wordingOf, const AssetCheck& isMade);
 
 /// The track for one entry of a node's "keys".
-Value compileTrack(const std::string& path, const std::string& property, const Value& keys);
+Value compileTrack(const std::string& path, const std::string& property, const Value& keys, const AssetCheck& isMade);
 
 /// Completes a node's "timeline" with the tracks of the nodes that it governs.
 Value compileTimeline(Value timeline, Value tracks);
