@@ -6,6 +6,7 @@
 #include "runtime/display/display.h"
 #include "runtime/game_runtime.h"
 #include "state/progress_info.h"
+#include "support/log.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/menu/ui_title.h"
 #include "view/map/dungeon_view.h"
@@ -81,7 +82,8 @@ bool GameScene::canShowUnityAds() const {
 }
 
 void GameScene::endApplication() {
-    engine::director().end();
+    // The rules give up only when a floor cannot be made, however often it is tried. The player and the shell are told.
+    fatal("a floor of the dungeon could not be made; the game has to stop");
 }
 
 }  // namespace vorthane
