@@ -126,6 +126,22 @@ TEST_F(ActorSpriteTest, AnOfferingGoesToTheStructureAlone) {
     }
 }
 
+TEST_F(ActorSpriteTest, APotionOfferedToASpringStaysInIt) {
+    enter();
+    Structure& spring = TestFloor::addStructure(nextCell, StructureKind::Spring);
+    spring.state = StructureState::Waiting;
+    runtime().setPause(true);
+    hero().sprite().usedItem = ItemInUse(Item::createItem(ItemType::HealingPotion));
+    hero().sprite().targetCell = nextCell;
+    hero().animate(ActionCode::Throw, nextCell);
+    playTurn();
+
+    ASSERT_TRUE(spring.item);
+    EXPECT_EQ(spring.item->type, ItemType::HealingPotion);
+    EXPECT_EQ(spring.state, StructureState::Fresh);
+    EXPECT_EQ(runtime().getItemNum(nextCell) + runtime().getItemNum(heroCell), 0);
+}
+
 TEST_F(ActorSpriteTest, EveryDefenceEnds) {
     enter();
     Actor& attacker = addDummy(nextCell);

@@ -90,6 +90,16 @@ TEST_F(EveryAction, OtherThrownThingsLieWhereTheyLand) {
     }
 }
 
+TEST_F(EveryAction, WhateverCanBeThrownEndsItsThrow) {
+    const auto throwable = [](const ItemRow& row) {
+        return hasAction(Item::createItem(row.type)->getAvailableActionType(), ItemActionFlags::Throw);
+    };
+    forEachItem(throwable, [this](ItemType type) {
+        addDummy(farCell);
+        hurl(type, farCell);
+    });
+}
+
 TEST_F(EveryAction, AThrownPieBlindsAndLandsAsItsFilling) {
     enter();
     const Actor& dummy = addDummy(farCell);
