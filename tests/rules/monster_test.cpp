@@ -197,6 +197,24 @@ TEST(MonsterTraits, AnOgreKnocksTheWeaponToTheFloor) {
     EXPECT_EQ(floor.runtime().getTopItem(floor.hero().cell), weapon);
 }
 
+TEST(MonsterTraits, TheChampionsBladeFreezesOnlyOutsideAFlourish) {
+    TestFloor floor;
+    Monster& champion = addHunter(floor, {5, 4}, QueensChampion);
+    const auto freezesInTwoHundred = [&] {
+        int frozen = 0;
+        for (int blow = 0; blow < 200; ++blow) {
+            floor.hero().removeBuff(BuffType::Frozen);
+            champion.afterAttackAnimation();
+            frozen += floor.hero().isFrozen();
+        }
+        return frozen;
+    };
+    champion.activeSkill = SkillId::Flourish;
+    EXPECT_EQ(freezesInTwoHundred(), 0);
+    champion.activeSkill = SkillId::None;
+    EXPECT_NEAR(freezesInTwoHundred(), 20, 14);
+}
+
 TEST(MonsterTraits, AWormDividesTwiceAndItsCopiesNever) {
     TestFloor floor;
     floor.runtime().updateFieldOfView(floor.hero().cell, 4);
