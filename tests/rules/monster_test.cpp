@@ -76,13 +76,14 @@ TEST(MonsterDecisions, ADeletedCreatureIsForgotten) {
     TestFloor floor;
     Actor& gone = floor.addMonster({1, 1});
     Actor& hero = floor.hero();
-    hero.target = &gone;
+    Actor& rival = floor.addMonster({2, 2});
+    hero.target = rival.target = &gone;
     hero.sprite().targetSprite = &gone.sprite();
-    hero.sprite().shotTargets = {&gone};
+    hero.sprite().shotTargets = {&gone, &rival};
 
-    hero.forget(gone);
-    EXPECT_FALSE(hero.target || hero.sprite().targetSprite);
-    EXPECT_TRUE(hero.sprite().shotTargets.empty());
+    floor.runtime().forgetActor(gone);
+    EXPECT_FALSE(hero.target || rival.target || hero.sprite().targetSprite);
+    EXPECT_EQ(hero.sprite().shotTargets, std::vector<Actor*>{&rival});
 }
 
 TEST(MonsterSkills, AHeavySkillIsAnnouncedBeforeItStrikes) {
