@@ -6,6 +6,10 @@
 #include "rules/creature/monster.h"
 #include "rules/item/bag.h"
 #include "rules/tables/actor_kind_table.h"
+#include "rules/tables/buff_type_table.h"
+#include "rules/tables/hero_class_table.h"
+#include "rules/tables/skill_table.h"
+#include "state/progress_info.h"
 #include "state/text_data_manager.h"
 #include "support/bytes.h"
 
@@ -46,12 +50,39 @@ TEST(CreatureTable, EveryKindCanFightAndHasItsOwnWords) {
         EXPECT_TRUE(texts.emplace(getText(row.description)).second);
         if (!isMonster(row.kind)) continue;
 
-        Monster monster(12, {1, 1}, row.kind);
-        monster.createDropItem();
-        const ActorStats& stats = monster.stats;
-        EXPECT_GT(std::min({stats.hp, stats.attackMin, stats.attackMax, stats.accuracy, stats.apAttack}), 0);
-        EXPECT_GE(std::min(stats.dodge, stats.defence), 0);
-        EXPECT_TRUE(stats.attackRange == 0 || monster.spellBag->getFirstItem()) << "it has nothing to shoot with";
+        std::array<int, gameModeCount> hp{};
+        for (const GameMode mode : {GameMode::Hard, GameMode::Normal}) {
+            SCOPED_TRACE(toInt(mode));
+            ProgressInfo::getInstance().gameMode = mode;
+            Monster monster(12, {1, 1}, row.kind);
+            monster.createDropItem();
+            const ActorStats& stats = monster.stats;
+            EXPECT_GT(std::min({stats.hp, stats.attackMin, stats.attackMax, stats.accuracy, stats.apAttack}), 0);
+            EXPECT_GE(std::min(stats.dodge, stats.defence), 0);
+            EXPECT_TRUE(stats.attackRange == 0 || monster.spellBag->getFirstItem()) << "it has nothing to shoot with";
+            hp[toIndex(mode)] = stats.hpMax;
+        }
+        EXPECT_GE(hp[toIndex(GameMode::Hard)], hp[toIndex(GameMode::Normal)]) << "hard mode is never kinder";
+    }
+}
+
+TEST(WordTables, EverySkillBuffAndClassReadsDifferently) {
+    TestFloor floor;
+    std::set<std::string> texts;
+    const auto isNew = [&](TextId text) { return !getText(text).empty() && texts.emplace(getText(text)).second; };
+    for (int skill = 0; skill < skillCount; ++skill) {
+        SCOPED_TRACE(skill);
+        EXPECT_TRUE(isNew(skillRow(SkillId{skill}).name));
+        EXPECT_TRUE(isNew(skillRow(SkillId{skill}).description));
+    }
+    for (int buff = 0; buff < buffTypeCount; ++buff) {
+        SCOPED_TRACE(buff);
+        const BuffTypeRow& row = buffTypeRow(BuffType{buff});
+        EXPECT_TRUE(row.name == TextId::None || isNew(row.name));
+    }
+    for (const HeroClassId heroClass : heroClasses) {
+        EXPECT_TRUE(isNew(heroClassRow(heroClass).name));
+        EXPECT_TRUE(isNew(heroClassRow(heroClass).description));
     }
 }
 

@@ -76,13 +76,14 @@ TEST(MonsterDecisions, ADeletedCreatureIsForgotten) {
     TestFloor floor;
     Actor& gone = floor.addMonster({1, 1});
     Actor& hero = floor.hero();
-    hero.target = &gone;
+    Actor& rival = floor.addMonster({2, 2});
+    hero.target = rival.target = &gone;
     hero.sprite().targetSprite = &gone.sprite();
-    hero.sprite().shotTargets = {&gone};
+    hero.sprite().shotTargets = {&gone, &rival};
 
-    hero.forget(gone);
-    EXPECT_FALSE(hero.target || hero.sprite().targetSprite);
-    EXPECT_TRUE(hero.sprite().shotTargets.empty());
+    floor.runtime().forgetActor(gone);
+    EXPECT_FALSE(hero.target || rival.target || hero.sprite().targetSprite);
+    EXPECT_EQ(hero.sprite().shotTargets, std::vector<Actor*>{&rival});
 }
 
 TEST(MonsterSkills, AHeavySkillIsAnnouncedBeforeItStrikes) {
@@ -195,6 +196,24 @@ TEST(MonsterTraits, AnOgreKnocksTheWeaponToTheFloor) {
     for (int blow = 0; blow < 200; ++blow) ogre.afterAttackAnimation();
     EXPECT_FALSE(floor.hero().getMainHand());
     EXPECT_EQ(floor.runtime().getTopItem(floor.hero().cell), weapon);
+}
+
+TEST(MonsterTraits, TheChampionsBladeFreezesOnlyOutsideAFlourish) {
+    TestFloor floor;
+    Monster& champion = addHunter(floor, {5, 4}, QueensChampion);
+    const auto freezesInTwoHundred = [&] {
+        int frozen = 0;
+        for (int blow = 0; blow < 200; ++blow) {
+            floor.hero().removeBuff(BuffType::Frozen);
+            champion.afterAttackAnimation();
+            frozen += floor.hero().isFrozen();
+        }
+        return frozen;
+    };
+    champion.activeSkill = SkillId::Flourish;
+    EXPECT_EQ(freezesInTwoHundred(), 0);
+    champion.activeSkill = SkillId::None;
+    EXPECT_NEAR(freezesInTwoHundred(), 20, 14);
 }
 
 TEST(MonsterTraits, AWormDividesTwiceAndItsCopiesNever) {

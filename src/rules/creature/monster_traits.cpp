@@ -83,6 +83,9 @@ void Monster::afterAttackAnimation() {
         disarm(static_cast<Player&>(*target));
     }
 
+    // The champion's blade freezes only in plain fencing: a flourish is all show.
+    if (kind == ActorKind::QueensChampion && activeSkill != SkillId::None) return;
+
     // With a skill centred on itself the monster is its own target, and must not suffer its own touch.
     const auto affliction = std::ranges::find(afflictions, kind, &Affliction::kind);
     if (affliction != afflictions.end() && target != this) affliction->inflictOn(*target);
