@@ -247,6 +247,7 @@ TEST_F(CraftingScenario, AStationWithoutItsBottleMakesNothingAndCanBeLeft) {
     EXPECT_EQ(findWidget(salt), nullptr);
     tapItem(reagent);
     EXPECT_FALSE(isEnabled("buttonCraft"));
+    EXPECT_EQ(game.topWindow<UICraftItem>()->bench().instantPrice(), 0);
     game.backKey();
     expectPlayGoesOn();
 }

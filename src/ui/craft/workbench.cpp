@@ -195,6 +195,8 @@ bool Workbench::hasMaterials() const {
 }
 
 int Workbench::instantPrice() const {
+    // A camp's pot and an alchemy table follow no recipe, so there is no row to price.
+    if (isStationCraft(category_)) return 0;
     const bool pricedByBase = category_ == CraftCategory::Artifact && parts_[0];
     return Item::getCashCraftNum(recipe_, pricedByBase ? parts_[0]->type : ItemType::None);
 }
