@@ -187,6 +187,28 @@ TEST_F(MessageBoxTest, TheServerGrantsAResurrectionThatIsPaidFor) {
     game.waitForTurn();
 }
 
+TEST_F(MessageBoxTest, AnAnkhThatTheServerKeepsRaisesTheFallenHeroOnce) {
+    {
+        server::Store store(game.databasePath());
+        std::optional<server::ServerAccount> kept = store.load(account().userId);
+        ASSERT_TRUE(kept.has_value());
+        kept->ankhs = account().getResurrectionAnkhNum();
+        store.save(account().userId, *kept);
+    }
+    game.restart();
+    ASSERT_EQ(account().ankhs, account().getResurrectionAnkhNum());
+    const int medals = account().medals;
+
+    fall();
+    game.tap("buttonOk");
+    game.settle();
+    EXPECT_EQ(account().ankhs, 0);
+    EXPECT_EQ(account().medals, medals);
+    EXPECT_GT(hero().stats.hp, 1);
+    game.waitForTurn();
+    EXPECT_EQ(server::Store(game.databasePath()).load(account().userId)->ankhs, 0);
+}
+
 TEST_F(MessageBoxTest, AResurrectionThatTheServerRefusesEndsTheRun) {
     account().ankhs = 99;
     fall();
