@@ -52,7 +52,8 @@ TEST_F(Store, EveryFailedPurchaseLeavesTheOverlayAndGrantsNothing) {
     const InAppPurchaseResult results[] = {
         {product, PurchaseCode::Cancelled, "", ""},
         {product, PurchaseCode::Refused, "", ""},
-        {product, PurchaseCode{7}, "", ""},
+        // A receipt that the server would take must not be sent with a result that the store never gives.
+        {product, PurchaseCode{7}, product + "#7", "7"},
         {"another_product", PurchaseCode::Completed, "another_product#1", "1"},
         {product, PurchaseCode::Completed, "forged", "1"},
         {product, PurchaseCode::Completed, std::string(100'000, 'r'), "1"},
