@@ -15,6 +15,7 @@
 #include "ui/menu/ui_select_class1.h"
 #include "ui/menu/ui_title.h"
 #include "ui/popup/ui_message_box.h"
+#include "ui/tutorial/ui_tutorial.h"
 
 namespace vorthane {
 namespace {
@@ -117,6 +118,26 @@ TEST(Prologue, StartsAFirstRunThatARestartResumesWhateverIdsAnEarlierRunUsed) {
     game.settle();
     ASSERT_EQ(uiLayer().topPopup(), nullptr);
     EXPECT_EQ(Player::getInstance()->heroClass, HeroClassId::Warrior);
+    EXPECT_EQ(GameData::getInstance()->currentFloorIndex, 0);
+}
+
+TEST(Prologue, LeadsANewPlayerThroughTheFirstLessonsOnTheFirstFloor) {
+    using enum TutorialStepBit;
+    GameDriver game({.tutorialSeen = false});
+    passTitle(game);
+    hurryThroughPrologue(game);
+
+    // Taps wherever the finger points, as a new player would.
+    const UITutorial& tutorial = uiLayer().getTutorial();
+    const Cell start = Player::getInstance()->cell;
+    for (float waited = 0; waited < 120 && !progress().testTutorialStep(Welcome | Move | PanAndZoom | SkipAndSearch);
+         waited += 0.1F) {
+        game.advance(0.1F);
+        if (const auto finger = tutorial.cursorPosition()) game.tapPoint(*finger);
+    }
+    EXPECT_TRUE(progress().testTutorialStep(Welcome | Move | PanAndZoom | SkipAndSearch));
+    EXPECT_NE(Player::getInstance()->cell, start);
+    game.waitForTurn();
     EXPECT_EQ(GameData::getInstance()->currentFloorIndex, 0);
 }
 
