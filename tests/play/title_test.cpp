@@ -16,6 +16,7 @@
 #include "ui/menu/ui_title.h"
 #include "ui/popup/ui_message_box.h"
 #include "ui/tutorial/ui_tutorial.h"
+#include "view/map/dungeon_view.h"
 
 namespace vorthane {
 namespace {
@@ -177,6 +178,27 @@ TEST(Ending, FollowsTheClosingDoorAndCannotBeLeftBeforeTheResults) {
 
     game.waitFor<UIGameOver>(wholeStorySeconds);
     EXPECT_TRUE(progress().testTutorialStep(TutorialStepBit::EndingSeen));
+}
+
+TEST(Ending, LeavingTheLastFloorEndsTheRunAndOpensHardMode) {
+    GameDriver game;
+    game.startRunOn(TestFloor::plainRoom(), HeroClassId::Warrior, ProgressInfo::clearedFloor - 1);
+    dungeonView().moveGroundLevelDown(false);
+    game.waitFor<UIEnding>(10);
+    engine::director().events().touchBegan(anywhere);
+    game.waitFor<UIGameOver>(wholeStorySeconds / 10);
+    engine::director().events().touchEnded(anywhere);
+
+    for (int page = 0; page < 40 && !game.topWindow<UIMainmenu>(); ++page) {
+        game.advance(1);
+        game.topWindow<UIMessageBox>() ? game.tap("buttonNo") : game.tapPoint(anywhere);  // No review now.
+    }
+    auto& menu = game.waitFor<UIMainmenu>();
+    EXPECT_FALSE(GameData::checkIfExistSavedData());
+    game.tap(*menu.getButton(MainMenuButton::NextMode));
+    ASSERT_EQ(progress().gameMode, GameMode::Hard);
+    game.tap(*menu.getButton(MainMenuButton::Start));
+    game.waitFor<UISelectClass1>();
 }
 
 }  // namespace
