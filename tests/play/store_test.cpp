@@ -4,6 +4,7 @@
 #include "text/server_notices.h"
 #include "text/store.h"
 #include "ui/menu/ui_progress_iap_popup.h"
+#include "ui/tutorial/ui_tutorial.h"
 
 namespace vorthane {
 namespace {
@@ -88,6 +89,24 @@ TEST_F(Store, AVideoEarnsTheFreeRewardWhichThenHasToComeRoundAgain) {
     game.skipClock(account().nextFreeRewardTime - ServerTime::getSeconds());
     game.step();
     EXPECT_THAT(game.visibleText(), says(Text::FreeBoxReady));
+}
+
+TEST_F(Store, WhenAVideoCanBeWatchedTheLessonLeadsToTheFreeReward) {
+    using enum TutorialStepBit;
+    game.host.hasVideo = true;
+    account().tutorialSteps &= ~toInt(FreeReward);
+    showMainMenu();
+
+    const UITutorial& tutorial = uiLayer().getTutorial();
+    game.waitUntil("the lesson", [&tutorial] { return tutorial.currentStep() == FreeReward; });
+    for (int tap = 0; tap < 2; ++tap) {
+        game.waitUntil("the finger", [&tutorial] { return tutorial.hasCursor(); });
+        game.tapPoint(*tutorial.cursorPosition());
+    }
+    EXPECT_EQ(game.waitFor<UIMessageBox>().kind(), MessageBoxKind::FreeBoxVideoOffer);
+    game.settle();
+    EXPECT_TRUE(account().testTutorialStep(FreeReward));
+    EXPECT_FALSE(tutorial.isActive());
 }
 
 }  // namespace
