@@ -13,7 +13,9 @@
 #include "ui/menu/ui_game_over.h"
 #include "ui/menu/ui_get_rune_animation.h"
 #include "ui/menu/ui_mainmenu.h"
+#include "ui/menu/ui_mainmenu_popup.h"
 #include "ui/menu/ui_store_popup.h"
+#include "ui/menu/ui_title.h"
 #include "ui/popup/ui_message_box.h"
 
 namespace vorthane {
@@ -185,6 +187,43 @@ TEST_F(MessageBoxTest, TheServerGrantsAResurrectionThatIsPaidFor) {
     EXPECT_EQ(account().medals, medals);
     EXPECT_GT(hero().stats.hp, 1);
     game.waitForTurn();
+}
+
+TEST_F(MessageBoxTest, AnAnkhThatTheServerKeepsRaisesTheFallenHeroOnce) {
+    {
+        server::Store store(game.databasePath());
+        std::optional<server::ServerAccount> kept = store.load(account().userId);
+        ASSERT_TRUE(kept.has_value());
+        kept->ankhs = account().getResurrectionAnkhNum();
+        store.save(account().userId, *kept);
+    }
+    game.restart();
+    ASSERT_EQ(account().ankhs, account().getResurrectionAnkhNum());
+    const int medals = account().medals;
+
+    fall();
+    game.tap("buttonOk");
+    game.settle();
+    EXPECT_EQ(account().ankhs, 0);
+    EXPECT_EQ(account().medals, medals);
+    EXPECT_GT(hero().stats.hp, 1);
+    game.waitForTurn();
+    EXPECT_EQ(server::Store(game.databasePath()).load(account().userId)->ankhs, 0);
+}
+
+TEST_F(MessageBoxTest, ARunLeftWhileTheHeroLayFallenAsksAgainWhenContinued) {
+    fall();
+    game.restart();
+    game.advance(UITitle::pauseSeconds + 0.1F);
+    game.tapPoint({300, 300});
+    game.tap(*game.waitFor<UIMainmenu>().getButton(MainMenuButton::Start));
+    game.waitFor<UIMainmenuPopup>();
+    game.tap("Button_1_0");
+    expectBox(Kind::Resurrection);
+    EXPECT_FALSE(game.canCommandHero());
+
+    game.tap("buttonCancel");
+    game.waitFor<UIGameOver>();
 }
 
 TEST_F(MessageBoxTest, AResurrectionThatTheServerRefusesEndsTheRun) {

@@ -4,6 +4,7 @@
 #include "text/server_notices.h"
 #include "text/store.h"
 #include "ui/menu/ui_progress_iap_popup.h"
+#include "ui/tutorial/ui_tutorial.h"
 
 namespace vorthane {
 namespace {
@@ -52,7 +53,8 @@ TEST_F(Store, EveryFailedPurchaseLeavesTheOverlayAndGrantsNothing) {
     const InAppPurchaseResult results[] = {
         {product, PurchaseCode::Cancelled, "", ""},
         {product, PurchaseCode::Refused, "", ""},
-        {product, PurchaseCode{7}, "", ""},
+        // A receipt that the server would take must not be sent with a result that the store never gives.
+        {product, PurchaseCode{7}, product + "#7", "7"},
         {"another_product", PurchaseCode::Completed, "another_product#1", "1"},
         {product, PurchaseCode::Completed, "forged", "1"},
         {product, PurchaseCode::Completed, std::string(100'000, 'r'), "1"},
@@ -87,6 +89,24 @@ TEST_F(Store, AVideoEarnsTheFreeRewardWhichThenHasToComeRoundAgain) {
     game.skipClock(account().nextFreeRewardTime - ServerTime::getSeconds());
     game.step();
     EXPECT_THAT(game.visibleText(), says(Text::FreeBoxReady));
+}
+
+TEST_F(Store, WhenAVideoCanBeWatchedTheLessonLeadsToTheFreeReward) {
+    using enum TutorialStepBit;
+    game.host.hasVideo = true;
+    account().tutorialSteps &= ~toInt(FreeReward);
+    showMainMenu();
+
+    const UITutorial& tutorial = uiLayer().getTutorial();
+    game.waitUntil("the lesson", [&tutorial] { return tutorial.currentStep() == FreeReward; });
+    for (int tap = 0; tap < 2; ++tap) {
+        game.waitUntil("the finger", [&tutorial] { return tutorial.hasCursor(); });
+        game.tapPoint(*tutorial.cursorPosition());
+    }
+    EXPECT_EQ(game.waitFor<UIMessageBox>().kind(), MessageBoxKind::FreeBoxVideoOffer);
+    game.settle();
+    EXPECT_TRUE(account().testTutorialStep(FreeReward));
+    EXPECT_FALSE(tutorial.isActive());
 }
 
 }  // namespace

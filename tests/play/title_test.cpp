@@ -15,6 +15,8 @@
 #include "ui/menu/ui_select_class1.h"
 #include "ui/menu/ui_title.h"
 #include "ui/popup/ui_message_box.h"
+#include "ui/tutorial/ui_tutorial.h"
+#include "view/map/dungeon_view.h"
 
 namespace vorthane {
 namespace {
@@ -120,6 +122,26 @@ TEST(Prologue, StartsAFirstRunThatARestartResumesWhateverIdsAnEarlierRunUsed) {
     EXPECT_EQ(GameData::getInstance()->currentFloorIndex, 0);
 }
 
+TEST(Prologue, LeadsANewPlayerThroughTheFirstLessonsOnTheFirstFloor) {
+    using enum TutorialStepBit;
+    GameDriver game({.tutorialSeen = false});
+    passTitle(game);
+    hurryThroughPrologue(game);
+
+    // Taps wherever the finger points, as a new player would.
+    const UITutorial& tutorial = uiLayer().getTutorial();
+    const Cell start = Player::getInstance()->cell;
+    for (float waited = 0; waited < 120 && !progress().testTutorialStep(Welcome | Move | PanAndZoom | SkipAndSearch);
+         waited += 0.1F) {
+        game.advance(0.1F);
+        if (const auto finger = tutorial.cursorPosition()) game.tapPoint(*finger);
+    }
+    EXPECT_TRUE(progress().testTutorialStep(Welcome | Move | PanAndZoom | SkipAndSearch));
+    EXPECT_NE(Player::getInstance()->cell, start);
+    game.waitForTurn();
+    EXPECT_EQ(GameData::getInstance()->currentFloorIndex, 0);
+}
+
 TEST(UnreadableRun, AtTheTitleItIsSetAsideAndTheMenuSaysSo) {
     GameDriver game({.tutorialSeen = false});
     passTitle(game);
@@ -156,6 +178,27 @@ TEST(Ending, FollowsTheClosingDoorAndCannotBeLeftBeforeTheResults) {
 
     game.waitFor<UIGameOver>(wholeStorySeconds);
     EXPECT_TRUE(progress().testTutorialStep(TutorialStepBit::EndingSeen));
+}
+
+TEST(Ending, LeavingTheLastFloorEndsTheRunAndOpensHardMode) {
+    GameDriver game;
+    game.startRunOn(TestFloor::plainRoom(), HeroClassId::Warrior, ProgressInfo::clearedFloor - 1);
+    dungeonView().moveGroundLevelDown(false);
+    game.waitFor<UIEnding>(10);
+    engine::director().events().touchBegan(anywhere);
+    game.waitFor<UIGameOver>(wholeStorySeconds / 10);
+    engine::director().events().touchEnded(anywhere);
+
+    for (int page = 0; page < 40 && !game.topWindow<UIMainmenu>(); ++page) {
+        game.advance(1);
+        game.topWindow<UIMessageBox>() ? game.tap("buttonNo") : game.tapPoint(anywhere);  // No review now.
+    }
+    auto& menu = game.waitFor<UIMainmenu>();
+    EXPECT_FALSE(GameData::checkIfExistSavedData());
+    game.tap(*menu.getButton(MainMenuButton::NextMode));
+    ASSERT_EQ(progress().gameMode, GameMode::Hard);
+    game.tap(*menu.getButton(MainMenuButton::Start));
+    game.waitFor<UISelectClass1>();
 }
 
 }  // namespace

@@ -183,11 +183,15 @@ TEST_F(TutorialScenario, AMessageBoxOrAMissingTargetEndsTheLesson) {
     EXPECT_EQ(game.topWindow(), nullptr);
     EXPECT_TRUE(account().testTutorialStep(Step::Move));
 
-    // There is no main menu to point at.
+    // There is no main menu to point at. No finger shows, and no tap is needed to let the player go.
     tutorial().startTutorial(TutorialContext::MainMenu);
-    follow(Step::RuneCollection);
-    EXPECT_FALSE(tutorial().isActive());
-    EXPECT_FALSE(tutorial().hasCursor());
+    bool fingerShown = false;
+    game.waitUntil("the lesson to end", [&fingerShown] {
+        fingerShown = fingerShown || tutorial().hasCursor();
+        return !tutorial().isActive();
+    });
+    EXPECT_FALSE(fingerShown);
+    EXPECT_TRUE(account().testTutorialStep(Step::RuneCollection));
 }
 
 constexpr Step menuLessons = Step::MemoryBox | Step::RuneCollection | Step::RecipeBook | Step::ClassChoice;

@@ -7,6 +7,26 @@
 #include "view/map/dungeon_view.h"
 
 namespace vorthane {
+namespace {
+
+constexpr float arrivalCheckSeconds = 0.1F;
+
+bool hasFallen(const Player& hero) {
+    return hero.stats.hp <= 0;
+}
+
+/// A run that was left while its hero lay fallen, at the question or at the results, asks again once the floor is
+/// shown: the hero rises for the price, or the run ends.
+void askWhetherToRiseOnArrival() {
+    const bool arrived = !dungeonView().isLoading() && !uiLayer().isBlocked() && uiLayer().popupCount() == 0;
+    if (!arrived) {
+        uiLayer().after(arrivalCheckSeconds, askWhetherToRiseOnArrival);
+        return;
+    }
+    if (const Player* hero = Player::getInstance(); hero && hasFallen(*hero)) uiLayer().openResurrectionPopup();
+}
+
+}  // namespace
 
 bool loadSavedRun() {
     if (GameData::loadGameData()) return true;
@@ -16,9 +36,11 @@ bool loadSavedRun() {
 }
 
 void enterRun(int screensToClose) {
-    dungeonView().initializeDungeonView(Player::getInstance()->creatureLevel);
+    const Player& hero = *Player::getInstance();
+    dungeonView().initializeDungeonView(hero.creatureLevel);
     uiLayer().closePopupFade(screensToClose);
     uiLayer().setSearchSurroundings();
+    if (hasFallen(hero)) return askWhetherToRiseOnArrival();
     uiLayer().startTutorial(TutorialContext::Dungeon, nullptr);
 }
 
