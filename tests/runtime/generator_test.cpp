@@ -197,6 +197,21 @@ TEST(Generator, ASeedFixesAFloor) {
     EXPECT_NE(generate(7), generate(8));
 }
 
+TEST(Generator, ABossFloorGetsNoFurnitureLocksOrTraps) {
+    const SaveFolder folder;
+    GameData::newGameData(HeroClassId::Warrior);
+    // The floors before it have had the rooms that are due on the way down.
+    for (int floorIndex = 0; floorIndex < 4; ++floorIndex) enterFloor({.floorIndex = floorIndex});
+    const FloorEntry entry{.floorIndex = 4, .arrival = TileType::StairsUp};
+    std::vector<int> steps;
+    for (LevelLoadStep step = enterFloor(entry, LevelLoadStep::FirstGeneration); step != LevelLoadStep::SaveFloor;) {
+        if (step == LevelLoadStep::RetryGeneration) steps.clear();
+        steps.push_back(toInt(step));
+        step = GameRuntime::getInstance().enterNewLevel(step, entry);
+    }
+    EXPECT_THAT(steps, ElementsAre(5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18));
+}
+
 template <std::size_t Dimensions>
 void expectSmoothAndBounded() {
     float lowest = 0;

@@ -52,14 +52,16 @@ TEST(RoomTemplates, AreRectanglesWithFloorBehindTheWayIn) {
     });
 }
 
-// Keys are laid by a walk that passes over stairs from any side, so no floor may depend on that.
+// Keys are laid by a walk that passes over stairs from any side, so no floor may depend on that. The check of a
+// finished floor walks without diagonals, so an arena's sealed door needs floor straight above it, in its wall.
 TEST(RoomTemplates, HaveOneFloorWithAStepBeforeTheStairs) {
     forEachTemplate([](const RoomTemplate& room, const GlyphLayer& layer, const std::vector<Cell>& cells) {
         if (room.type == RoomType::Chasm) return;
         for (const Cell cell : cells) {
-            if (!isOneOf(layer.at(cell), glyph::stairsUp, glyph::stairsDown)) continue;
-            const Cell step = cell + Cell{0, layer.at(cell) == glyph::stairsUp ? -1 : 1};
-            EXPECT_TRUE(glyph::anyRoomFloor.has(layer.at(step)));
+            const char here = layer.at(cell);
+            if (!isOneOf(here, glyph::stairsUp, glyph::stairsDown, glyph::sealedDoor)) continue;
+            const Cell step = cell + Cell{0, here == glyph::stairsDown ? 1 : -1};
+            EXPECT_TRUE(glyph::anyRoomFloor.has(layer.at(step))) << here << " at " << cell.x << ", " << cell.y;
         }
 
         // A cliff room's prize is meant to be cut off, but nothing may be dealt onto its ledge.

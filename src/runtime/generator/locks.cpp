@@ -42,6 +42,7 @@ bool convertKeyDoor(FloorPlan& plan, const DungeonRect& room) {
 
 /// Bars one of the two plain doors of a room that is on the way to somewhere.
 bool convertIronDoor(FloorPlan& plan, const DungeonRect& room) {
+    // A corridor's own floor counts as doorways, which are too many; its worn cells must not make it an exception.
     if (room.roomType == RoomType::Corridor) return false;
     const std::vector<Cell> cells = room.area.withWalls().cells();
     const std::vector<Cell> ways = plan.featureLayer.select(cells, glyph::doorways);

@@ -66,7 +66,7 @@ constexpr RoomTemplate templates[] = {
              "rhj;;hrjhrj",
              "jXr;(;jhXjh",
              "hrjh;;rhjrh",
-             "ruhjrXhjrhX",
+             "ruhjrhXjrhX",
              "XXXXX:XXXXX",
              "           "}},
     // The reliquary: no room to run.
