@@ -12,15 +12,6 @@
 #include "support/files.h"
 #include "support/settings.h"
 
-namespace {
-bool hasLoadedGlDriver = false;
-}
-
-/// The leak sanitizer asks this at exit. The system's GL driver leaks, and is unloaded too early to be told apart.
-extern "C" int __lsan_is_turned_off() {
-    return hasLoadedGlDriver;
-}
-
 namespace vorthane::assets {
 namespace {
 
@@ -88,7 +79,6 @@ TEST_F(ContentCompilerTest, HardEdgedTilesLeaveNoSeamAtAnyZoom) {
     constexpr Size screen{400, 300};
     director().setWindowSize(screen);
     installOffscreenRenderer();
-    hasLoadedGlDriver = true;
 
     for (const float zoom : {0.5f, 0.63f, 0.77f, 1.f, 1.37f, 2.f}) {
         Node& map = director().runScene(std::make_unique<Node>());
@@ -246,7 +236,6 @@ TEST_F(ContentCompilerTest, APreviewDrawsASheetALayoutAndAStripThroughTheEngine)
     for (const char* font : {"body.ttf", "title.ttf"}) {
         writeFile(folder.pathOf("out/" + std::string(font)), readFile(settings().assetPath(font)));
     }
-    hasLoadedGlDriver = true;
 
     const auto preview = [&](const std::string& subject) {
         const std::string output = folder.pathOf("preview.png");
