@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "play/dungeon_scenario.h"
 #include "rules/tables/item_table.h"
 #include "state/progress_info.h"
@@ -271,6 +274,24 @@ TEST_F(CraftingScenario, RecipesOfEveryKindShowInTheBookAndOnTheBench) {
         openRecipe(RecipeId{row});
         game.backKey();
     }
+}
+
+TEST_F(CraftingScenario, AProductsOptionOpensOverTheRecipesDescriptionAndCloses) {
+    const auto withOption = std::ranges::find_if(std::views::iota(0, recipeCount), [](int row) {
+        return !Item::getArtifactOptionDetail(RecipeId{row}).empty();
+    });
+    ASSERT_NE(*withOption, recipeCount);
+    uiLayer().openPopup(UIRecipeInfo::create(RecipeId{*withOption}), false);
+    game.waitFor<UIRecipeInfo>();
+    EXPECT_EQ(game.find("labelEnchantDetail"), nullptr);
+
+    game.tap("buttonDetail");
+    const engine::Node& panel = game.get("labelEnchantDetail");
+    EXPECT_GT(panel.zOrder(), game.get("runeInfo").zOrder()) << "the description would show through";
+    EXPECT_GT(game.get("buttonDetail").zOrder(), panel.zOrder()) << "the button that closes it would be hidden";
+
+    game.tap("buttonDetail");
+    EXPECT_EQ(game.find("labelEnchantDetail"), nullptr);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ class Node;
 namespace vorthane {
 
 /// The tint of what cannot be had yet.
-inline constexpr engine::Color unavailableTint = engine::Color::grey(140);
+inline constexpr engine::Color unavailableTint = engine::Color::grey(91);
 
 /// What stands between the paragraphs of a description.
-inline constexpr std::string_view paragraphGap = "<B8>";
+inline constexpr std::string_view paragraphGap = "<B15>";
 
 /// Writes the account's medals into the layout's "purse".
 void showPurse(engine::Node& layout);

@@ -230,7 +230,11 @@ void UIGetRuneAnimation::updateLevelUp(ItemType item) {
     shownLevel_ = account.levelOf(thing);
     shownCount_ = account.copiesOf(thing);
 
-    showCopies(item);
+    if (shownLevel_ < 0) {
+        findTextAndSetText(*effect_, "Text_2", Text::LevelUpLearning);
+    } else {
+        showCopies(item);
+    }
     barOf(*effect_).setPercent(percentOfNextLevel(item));
     waitForNext();
 }

@@ -16,7 +16,7 @@ namespace {
 
 /// Leaves the rune that is worn now in sight beside the one on offer.
 constexpr float choiceShift = 180;
-constexpr float pictureGap = 48;
+constexpr float pictureGap = 40;
 
 }  // namespace
 
