@@ -24,7 +24,7 @@ UIRecipeInfo* UIRecipeInfo::getInstance() {
 
 UIRecipeInfo::UIRecipeInfo(RecipeId recipe) : recipe_(recipe), layout_(addDialog("chaselect_runeinfo.csb")) {
     showTitle();
-    convert2RichTextAndSetText(layout_, "runeInfo", Item::getRecipeDescriptionsByRecipeIndex(recipe, "<N>", true));
+    convert2RichTextAndSetText(layout_, "runeInfo", Item::getRecipeDescriptionsByRecipeIndex(recipe, "<B15>", true));
     findTextAndSetText(layout_, "Text_11", Text::RecipeLevelUpHint);
     showOptionDetail();
     showLevelUpButton();
@@ -34,7 +34,8 @@ UIRecipeInfo::UIRecipeInfo(RecipeId recipe) : recipe_(recipe), layout_(addDialog
 }
 
 void UIRecipeInfo::showTitle() {
-    constexpr float iconGap = 40;
+    // From the name's first letter to the middle of the icon, whose grade frame is 86 wide.
+    constexpr float iconGap = 52;
     constexpr float iconScale = 0.75F;
 
     engine::Label& name = findTextAndSetText(layout_, "runeLabel", recipeName(recipe_));
