@@ -3,6 +3,7 @@
 
 #include "fixtures/test_floor.h"
 #include "rules/tables/item_table.h"
+#include "runtime/operations/operation_table.h"
 #include "state/game_data.h"
 #include "state/progress_info.h"
 #include "state/text_data_manager.h"
@@ -38,6 +39,44 @@ TEST(ItemDescriptions, EveryItemAndRecipeCanBeDescribed) {
     for (int row = 0; row < recipeCount; ++row) {
         EXPECT_NE(Item::getRecipeDescriptionsByRecipeIndex(RecipeId{row}, "<N>", true), "");
         Item::getArtifactOptionDetail(RecipeId{row});
+    }
+}
+
+// These descriptions repeat a figure of the item's own rows in their words, so tuning a row must retune the words.
+TEST(ItemDescriptions, QuoteTheFiguresOfTheirOwnEffects) {
+    struct Quote {
+        ItemType type;
+        BuffType buff;
+        bool value;  ///< The buff's value as a percentage, else its time.
+    };
+    using enum BuffType;
+    constexpr Quote quotes[] = {
+        {ItemType::InvulnerabilityPotion, Invulnerability, false},
+        {ItemType::LevitationPotion, Levitation, false},
+        {ItemType::InvisibilityPotion, Invisibility, false},
+        {ItemType::HastePotion, Swiftness, false},
+        {ItemType::NightcapRagout, Clairvoyance, false},
+        {ItemType::EmberCurry, Might, true},
+        {ItemType::EmberCurry, Might, false},
+        {ItemType::RimeAspic, ElementWard, false},
+        {ItemType::BanewortSausage, DebuffWard, false},
+        {ItemType::DazecapRoast, Armour, true},
+        {ItemType::DazecapRoast, Armour, false},
+        {ItemType::SaintsSupper, Regeneration, false},
+        {ItemType::Torch, Torch, false},
+    };
+
+    TestFloor floor;
+    for (const Quote& quote : quotes) {
+        SCOPED_TRACE(toInt(quote.type));
+        const ItemRow& row = itemRow(quote.type);
+        const ItemPtr item = Item::createItem(quote.type);
+        item->setIdentified(true, false);
+        const OperationId effect = row.eatOperation != OperationId::None ? row.eatOperation : row.operateOperation;
+        const int figure = GameRuntime::getItemOperationValue(effect, ItemOperationType::Buff, toInt(quote.buff),
+                                                              quote.value ? 1 : 0, *item, MagicRoll::Maximum);
+        ASSERT_GT(figure, 0);
+        EXPECT_THAT(item->getDescriptions(true, ""), HasSubstr(std::to_string(figure) + (quote.value ? "%" : " AP")));
     }
 }
 
