@@ -173,6 +173,19 @@ TEST_F(ActorSpriteTest, AWalkGoesThroughGrassWaterDoorsAndHerbs) {
     EXPECT_TRUE(herb.isRemoved());
 }
 
+TEST_F(ActorSpriteTest, WhatFliesKeepsItsShadowOverAChasm) {
+    enter(HeroClassId::Warrior, {"#######", "#@::..#", "#######"});
+    hero().addBuff(BuffType::Levitation, 50);
+    const CreatureFigure& figure = ActorSprite::of(hero())->figure();
+    for (int x = 2; x <= 4; ++x) {
+        runtime().letPlayerMove({x, 1});
+        playTurn();
+        EXPECT_EQ(hero().cell, (Cell{x, 1}));
+        EXPECT_TRUE(figure.groundShadow().isVisible()) << x;
+        EXPECT_FALSE(figure.waterShadow().isVisible()) << x;
+    }
+}
+
 TEST_F(ActorSpriteTest, TheFallenHeroRisesAndPlaysOn) {
     enter();
     addFoe(nextCell);
