@@ -142,6 +142,61 @@ TEST_F(ActorSpriteTest, APotionOfferedToASpringStaysInIt) {
     EXPECT_EQ(runtime().getItemNum(nextCell) + runtime().getItemNum(heroCell), 0);
 }
 
+TEST_F(ActorSpriteTest, AHealingMealRuneHealsByTheHungerThatTheFoodTookAway) {
+    struct Meal {
+        int healed;
+        int stilled;
+        int expected;
+    };
+    const auto eatRation = [&](bool withRune, int hunger) {
+        enter();
+        float share = 0;
+        if (withRune) {
+            ItemPtr rune = Item::createItem(ItemType::HealingMealRune);
+            share = rune->getRuneEffectValue(0);
+            auto slot = EquipmentSlot::Rune1;
+            while (hero().equipment[slot]) slot = EquipmentSlot{toInt(slot) + 1};
+            hero().equipment.put(slot, std::move(rune));
+        }
+        hero().updateHP(1);
+        hero().updateHunger(hunger);
+        // Only the meal itself, without the turn round it, which would heal and feed the hero in its own ways.
+        runtime().setPause(true);
+        hero().sprite().usedItem = ItemInUse(Item::createItem(ItemType::Ration));
+        hero().animate(ActionCode::Eat);
+        EXPECT_TRUE(game.runUntil([] { return !hero().isAnimating(); }));
+        const int stilled = hunger - hero().hunger;
+        return Meal{hero().stats.hp - 1, stilled,
+                    static_cast<int>(static_cast<float>(stilled * hero().stats.hpMax) * share)};
+    };
+
+    EXPECT_EQ(eatRation(false, 300).healed, 0);
+    const Meal hungry = eatRation(true, 300);
+    EXPECT_EQ(hungry.stilled, 300);
+    EXPECT_GT(hungry.expected, 100);
+    EXPECT_EQ(hungry.healed, hungry.expected);
+
+    const Meal sated = eatRation(true, 0);
+    EXPECT_EQ(sated.stilled, 0);
+    EXPECT_EQ(sated.healed, 0);
+}
+
+TEST_F(ActorSpriteTest, DrunkDewLeavesItsBottleInTheBagsOrOnTheFloor) {
+    for (const bool bagsFull : {false, true}) {
+        enter();
+        if (bagsFull) {
+            while (!hero().bags[0]->isFull()) TestFloor::give(ItemType::Cudgel);
+        }
+        runtime().setPause(true);
+        hero().sprite().usedItem = ItemInUse(Item::createItem(ItemType::FullDewBottle));
+        hero().animate(ActionCode::Eat);
+        EXPECT_TRUE(game.runUntil([] { return !hero().isAnimating(); }));
+
+        EXPECT_EQ(hero().haveItem(ItemType::EmptyBottle) != nullptr, !bagsFull);
+        EXPECT_EQ(runtime().getItemNum(heroCell), bagsFull ? 1 : 0);
+    }
+}
+
 TEST_F(ActorSpriteTest, EveryDefenceEnds) {
     enter();
     Actor& attacker = addDummy(nextCell);
