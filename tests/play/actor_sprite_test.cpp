@@ -71,6 +71,23 @@ TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
     EXPECT_THAT(runtime().getActors(), testing::ElementsAre(&hero()));
 }
 
+TEST_F(ActorSpriteTest, ABossSlainMarksTheHeroClassForItsDepth) {
+    constexpr int secondBossFloor = 9;
+    game.startRunOn(TestFloor::plainRoom(), HeroClassId::Mage, secondBossFloor);
+    toughen(hero());
+    Actor& boss = addFoe(nextCell, ActorKind::OldSump);
+    ASSERT_TRUE(boss.isBoss());
+    boss.stats.hp = 1;
+    boss.stats.dodge = boss.stats.defence = 0;
+
+    for (int turn = 0; turn < 10 && !boss.isDyingOrDead(); ++turn) {
+        runtime().letPlayerAttack(nextCell, SkillId::None);
+        playTurn();
+    }
+    game.advance(1);
+    EXPECT_THAT(ProgressInfo::getInstance().bossClassBits, testing::ElementsAre(0, 1 << 2, 0, 0, 0, 0));
+}
+
 TEST_F(ActorSpriteTest, ABetterArrowHitsHarder) {
     enter();
     const Actor& dummy = addDummy(farCell);
