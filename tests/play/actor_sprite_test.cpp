@@ -71,6 +71,23 @@ TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
     EXPECT_THAT(runtime().getActors(), testing::ElementsAre(&hero()));
 }
 
+TEST_F(ActorSpriteTest, ABossSlainMarksTheHeroClassForItsDepth) {
+    constexpr int secondBossFloor = 9;
+    game.startRunOn(TestFloor::plainRoom(), HeroClassId::Mage, secondBossFloor);
+    toughen(hero());
+    Actor& boss = addFoe(nextCell, ActorKind::OldSump);
+    ASSERT_TRUE(boss.isBoss());
+    boss.stats.hp = 1;
+    boss.stats.dodge = boss.stats.defence = 0;
+
+    for (int turn = 0; turn < 10 && !boss.isDyingOrDead(); ++turn) {
+        runtime().letPlayerAttack(nextCell, SkillId::None);
+        playTurn();
+    }
+    game.advance(1);
+    EXPECT_THAT(ProgressInfo::getInstance().bossClassBits, testing::ElementsAre(0, 1 << 2, 0, 0, 0, 0));
+}
+
 TEST_F(ActorSpriteTest, ABetterArrowHitsHarder) {
     enter();
     const Actor& dummy = addDummy(farCell);
@@ -142,6 +159,61 @@ TEST_F(ActorSpriteTest, APotionOfferedToASpringStaysInIt) {
     EXPECT_EQ(runtime().getItemNum(nextCell) + runtime().getItemNum(heroCell), 0);
 }
 
+TEST_F(ActorSpriteTest, AHealingMealRuneHealsByTheHungerThatTheFoodTookAway) {
+    struct Meal {
+        int healed;
+        int stilled;
+        int expected;
+    };
+    const auto eatRation = [&](bool withRune, int hunger) {
+        enter();
+        float share = 0;
+        if (withRune) {
+            ItemPtr rune = Item::createItem(ItemType::HealingMealRune);
+            share = rune->getRuneEffectValue(0);
+            auto slot = EquipmentSlot::Rune1;
+            while (hero().equipment[slot]) slot = EquipmentSlot{toInt(slot) + 1};
+            hero().equipment.put(slot, std::move(rune));
+        }
+        hero().updateHP(1);
+        hero().updateHunger(hunger);
+        // Only the meal itself, without the turn round it, which would heal and feed the hero in its own ways.
+        runtime().setPause(true);
+        hero().sprite().usedItem = ItemInUse(Item::createItem(ItemType::Ration));
+        hero().animate(ActionCode::Eat);
+        EXPECT_TRUE(game.runUntil([] { return !hero().isAnimating(); }));
+        const int stilled = hunger - hero().hunger;
+        return Meal{hero().stats.hp - 1, stilled,
+                    static_cast<int>(static_cast<float>(stilled * hero().stats.hpMax) * share)};
+    };
+
+    EXPECT_EQ(eatRation(false, 300).healed, 0);
+    const Meal hungry = eatRation(true, 300);
+    EXPECT_EQ(hungry.stilled, 300);
+    EXPECT_GT(hungry.expected, 100);
+    EXPECT_EQ(hungry.healed, hungry.expected);
+
+    const Meal sated = eatRation(true, 0);
+    EXPECT_EQ(sated.stilled, 0);
+    EXPECT_EQ(sated.healed, 0);
+}
+
+TEST_F(ActorSpriteTest, DrunkDewLeavesItsBottleInTheBagsOrOnTheFloor) {
+    for (const bool bagsFull : {false, true}) {
+        enter();
+        if (bagsFull) {
+            while (!hero().bags[0]->isFull()) TestFloor::give(ItemType::Cudgel);
+        }
+        runtime().setPause(true);
+        hero().sprite().usedItem = ItemInUse(Item::createItem(ItemType::FullDewBottle));
+        hero().animate(ActionCode::Eat);
+        EXPECT_TRUE(game.runUntil([] { return !hero().isAnimating(); }));
+
+        EXPECT_EQ(hero().haveItem(ItemType::EmptyBottle) != nullptr, !bagsFull);
+        EXPECT_EQ(runtime().getItemNum(heroCell), bagsFull ? 1 : 0);
+    }
+}
+
 TEST_F(ActorSpriteTest, EveryDefenceEnds) {
     enter();
     Actor& attacker = addDummy(nextCell);
@@ -171,6 +243,19 @@ TEST_F(ActorSpriteTest, AWalkGoesThroughGrassWaterDoorsAndHerbs) {
         EXPECT_EQ(ActorSprite::of(hero())->figure().waterShadow().isVisible(), x == 3 || x == 4);
     }
     EXPECT_TRUE(herb.isRemoved());
+}
+
+TEST_F(ActorSpriteTest, WhatFliesKeepsItsShadowOverAChasm) {
+    enter(HeroClassId::Warrior, {"#######", "#@::..#", "#######"});
+    hero().addBuff(BuffType::Levitation, 50);
+    const CreatureFigure& figure = ActorSprite::of(hero())->figure();
+    for (int x = 2; x <= 4; ++x) {
+        runtime().letPlayerMove({x, 1});
+        playTurn();
+        EXPECT_EQ(hero().cell, (Cell{x, 1}));
+        EXPECT_TRUE(figure.groundShadow().isVisible()) << x;
+        EXPECT_FALSE(figure.waterShadow().isVisible()) << x;
+    }
 }
 
 TEST_F(ActorSpriteTest, TheFallenHeroRisesAndPlaysOn) {

@@ -110,7 +110,7 @@ void ActorSprite::resetPosition() {
 }
 
 void ActorSprite::resetShadow() {
-    figure().setShadow(shadowOn(actor_.cell));
+    figure().setShadow(shadowOn(actor_.cell, actor_.isAirborne()));
 }
 
 void ActorSprite::resetDirection(Cell toward) {

@@ -48,7 +48,7 @@ ActionPtr getMoveSlide(Actor& actor, CreatureFigure& figure, const Leg& leg, flo
     };
     const auto enter = [&actor, &figure, to = leg.to] {
         actor.onEnterNewTile(to);
-        figure.setShadow(shadowOn(to));
+        figure.setShadow(shadowOn(to, actor.isAirborne()));
     };
 
     const GameRuntime& runtime = GameRuntime::getInstance();

@@ -76,9 +76,9 @@ engine::ActionPtr riseAndFade(float seconds, float height) {
 
 }  // namespace
 
-ShadowType shadowOn(Cell cell) {
+ShadowType shadowOn(Cell cell, bool airborne) {
     const TileType tile = GameRuntime::getInstance().getTileType(cell);
-    if (tile == TileType::Chasm) return ShadowType::None;
+    if (tile == TileType::Chasm && !airborne) return ShadowType::None;
     return isWaterTile(tile) ? ShadowType::Water : ShadowType::Ground;
 }
 

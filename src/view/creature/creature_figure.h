@@ -16,8 +16,8 @@ struct ActorKindRow;
 
 enum class ShadowType { None, Ground, Water };
 
-/// What lies under a creature on that cell of the floor in play.
-ShadowType shadowOn(Cell cell);
+/// What lies under a creature on that cell of the floor in play. Whatever flies keeps its shadow over a chasm.
+ShadowType shadowOn(Cell cell, bool airborne);
 
 /// All that is drawn of one creature, with its feet at the origin: shadow, skeleton, held items, hit-point bar,
 /// marks and floating numbers. It knows nothing of turns and calls nobody back.
