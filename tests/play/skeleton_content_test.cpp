@@ -105,7 +105,7 @@ TEST_F(SkeletonContent, TheHeroHasEveryAnimationOfTheTableAndItsEvents) {
     }
 }
 
-TEST_F(SkeletonContent, EveryCreatureWalksStrikesFlinchesDiesAndCanBeKnockedUp) {
+TEST_F(SkeletonContent, EveryCreatureWalksStrikesFlinchesDiesOpensItsDoorsAndCanBeKnockedUp) {
     for (const ActorKindRow& kind : actorKindRowsByDepth()) {
         SCOPED_TRACE(kind.skeleton);
         const auto skeleton = skeletonOf(kind);
@@ -114,6 +114,11 @@ TEST_F(SkeletonContent, EveryCreatureWalksStrikesFlinchesDiesAndCanBeKnockedUp) 
         }
         for (const char* name : {"ani_idle", "ani_walk", "ani_dmg", "ani_dodge", "ani_dead", "ani_float", "ani_fall"}) {
             find(*skeleton, name);
+        }
+        if (kind.opensDoors) {
+            if (const Animation* open = find(*skeleton, "ani_door_open")) {
+                EXPECT_THAT(eventsNamed(*open, "event_action"), testing::SizeIs(1));
+            }
         }
         for (std::size_t blow = 0; blow < kind.attackStartTimes.size(); ++blow) {
             const std::string name = "ani_atk_long_" + std::to_string(blow + 1);
