@@ -104,7 +104,13 @@ TEST_F(Sounds, MaterialsLieInTheirOwnRegisters) {
     const double glass = Recording(Text::PotionShatterSound).meanFrequency();
     EXPECT_LT(2 * flesh, water);
     EXPECT_LT(1.5 * water, glass);
-    EXPECT_LT(3 * Recording(Text::ExplosionSound).meanFrequency(), Recording(Text::ParrySound).meanFrequency());
+    const Recording steel(Text::ParrySound);
+    EXPECT_LT(2 * flesh, steel.meanFrequency());
+    EXPECT_LT(3 * Recording(Text::ExplosionSound).meanFrequency(), steel.meanFrequency());
+    // Fire roars over a broad band, where a blow to flesh thumps and steel rings on a few.
+    EXPECT_LT(std::ranges::max(Recording(Text::FireSound).spectrum()), 0.1);
+    EXPECT_GT(std::ranges::max(Recording(Text::PunchHitSound).spectrum()), 0.2);
+    EXPECT_GT(std::ranges::max(steel.spectrum()), 0.2);
 }
 
 TEST(SoundRecipes, AFaultIsReportedWithItsLine) {
