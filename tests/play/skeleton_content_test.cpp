@@ -103,6 +103,7 @@ TEST_F(SkeletonContent, TheHeroHasEveryAnimationOfTheTableAndItsEvents) {
             EXPECT_LT(attack.nextBlowAt - animation->duration, longestPause);
         }
     }
+    EXPECT_THAT(game.problems.take(), testing::IsEmpty());
 }
 
 TEST_F(SkeletonContent, EveryCreatureWalksStrikesFlinchesDiesOpensItsDoorsAndCanBeKnockedUp) {
