@@ -47,6 +47,9 @@ struct Recording {
     }
 
     double seconds() const { return samples.size() / rate; }
+    double rms() const {
+        return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
+    }
     double peak() const {
         return std::abs(std::ranges::max(samples, {}, [](double s) { return std::abs(s); }));
     }
@@ -91,6 +94,9 @@ TEST_F(Sounds, NoneIsSilentClippedClickingABareBeepOrACopy) {
         ASSERT_GT(sound.seconds(), id <= Text::EndingMusic ? 30 : 0.04);
         EXPECT_GT(sound.peak(), 0.05);
         EXPECT_LT(sound.peak(), 0.85);
+        // Levelled against each other: between 40 and 14 dB below full scale over its whole length.
+        EXPECT_GT(sound.rms(), 0.01);
+        EXPECT_LT(sound.rms(), 0.2);
         EXPECT_LT(std::abs(sound.samples.back() - sound.samples.front()), 0.04) << "it clicks when it ends or repeats";
         EXPECT_LT(std::ranges::max(sound.spectrum()), 0.7);
         lengths.insert(sound.samples.size() ^ std::hash<double>()(sound.peak()));
@@ -104,7 +110,13 @@ TEST_F(Sounds, MaterialsLieInTheirOwnRegisters) {
     const double glass = Recording(Text::PotionShatterSound).meanFrequency();
     EXPECT_LT(2 * flesh, water);
     EXPECT_LT(1.5 * water, glass);
-    EXPECT_LT(3 * Recording(Text::ExplosionSound).meanFrequency(), Recording(Text::ParrySound).meanFrequency());
+    const Recording steel(Text::ParrySound);
+    EXPECT_LT(2 * flesh, steel.meanFrequency());
+    EXPECT_LT(3 * Recording(Text::ExplosionSound).meanFrequency(), steel.meanFrequency());
+    // Fire roars over a broad band, where a blow to flesh thumps and steel rings on a few.
+    EXPECT_LT(std::ranges::max(Recording(Text::FireSound).spectrum()), 0.1);
+    EXPECT_GT(std::ranges::max(Recording(Text::PunchHitSound).spectrum()), 0.2);
+    EXPECT_GT(std::ranges::max(steel.spectrum()), 0.2);
 }
 
 TEST(SoundRecipes, AFaultIsReportedWithItsLine) {

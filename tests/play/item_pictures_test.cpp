@@ -51,6 +51,17 @@ TEST_F(ItemPicturesTest, EveryItemAndAppearanceShowsOnTheFloorAndInASlot) {
     EXPECT_THAT(game.problems.take(), testing::SizeIs(1));
 }
 
+TEST_F(ItemPicturesTest, NoTwoThingsShareAPicture) {
+    // A spell and its scrolls are one thing by one name.
+    std::map<std::string, std::string> nameOf;
+    for (const ItemRow& row : itemRows()) {
+        // A recipe is drawn as its product on a blueprint, and a creature's own spell as the spell that it casts.
+        if (Item::isRecipeByItemType(row.type) || (row.learnable && !row.discoverable)) continue;
+        const auto drawn = nameOf.emplace(getText(row.image), getText(row.name)).first;
+        EXPECT_EQ(drawn->second, getText(row.name)) << drawn->first;
+    }
+}
+
 TEST_F(ItemPicturesTest, EverySpellSkillBuffAndCountHasItsGlyph) {
     const auto icon = makeMagicIcon("");
     const auto show = [&icon](TextId picture) {
