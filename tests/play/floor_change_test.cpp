@@ -59,6 +59,25 @@ TEST_F(FloorChangeTest, TheHeroFightsDescendsQuitsAndComesBack) {
     EXPECT_EQ(hero().cell, stairsDown);
 }
 
+TEST_F(FloorChangeTest, AThemePlaysToItsEndAndTheNextFollowsAQuietSpell) {
+    std::vector<std::string> pieces;
+    engine::audio().onPlay = [&](std::string_view file) {
+        if (file == "music/undercroft.wav") pieces.emplace_back(file);
+    };
+    game.startRunOn(landing);
+    game.advance(1);
+    ASSERT_EQ(pieces.size(), 1U);
+
+    game.advance(60);
+    EXPECT_EQ(pieces.size(), 1U) << "a theme is never cut off by the next";
+
+    engine::audio().stopMusic();
+    game.advance(9);
+    EXPECT_EQ(pieces.size(), 1U) << "at least 10 s of quiet";
+    game.advance(12);
+    EXPECT_EQ(pieces.size(), 2U) << "at most 20 s of quiet";
+}
+
 TEST_F(FloorChangeTest, AFallLandsOnTheNextFloorAndHurts) {
     game.startRunOn(landing);
     runtime().letPlayerFall({5, 1});

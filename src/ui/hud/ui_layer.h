@@ -88,7 +88,7 @@ public:
     /// Plays in place of the present music, unless music is off or muted.
     void playSoundBG(TextId music, bool loop = true) override;
     void stopSoundBG() override;
-    bool isPlaySoundBGNow() const;
+    bool isPlaySoundBGNow() const override;
 
     // Changes of screen. Input is blocked until the curtain has fallen, and the stack changes behind it.
 

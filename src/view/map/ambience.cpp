@@ -35,10 +35,20 @@ void Ambience::stopLoops() {
 }
 
 void Ambience::playMusic(int floorIndex, float seconds) {
+    // A theme plays to its end, and the next begins after a quiet spell, rather than cutting off the one that plays.
+    // Music that was playing before this floor's first theme, such as the title's, gives way at once.
+    if (hasStartedTheme_ && mapHud_.isPlaySoundBGNow()) return;
     musicClock_ += seconds;
     if (musicClock_ < musicInterval) return;
     musicClock_ = engine::director().random(0, musicInterval / 2);
     mapHud_.playSoundBG(themeMusic[static_cast<std::size_t>(themeOf(floorIndex))], false);
+    hasStartedTheme_ = true;
+}
+
+void Ambience::leaveFloor() {
+    stopLoops();
+    musicClock_ = musicInterval;
+    hasStartedTheme_ = false;
 }
 
 void Ambience::keepLoop(int& playing, TextId sound, bool wanted) {

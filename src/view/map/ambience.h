@@ -14,7 +14,8 @@ struct FiresInSight {
     bool campFire = false;
 };
 
-/// The sound of a floor: a phrase of its music now and then, and the loops of water and fire.
+/// The sound of a floor: its music, with quiet spells of 10 to 20 s between the pieces, and the loops of water and
+/// fire.
 class Ambience {
 public:
     explicit Ambience(MapHud& mapHud) : mapHud_(mapHud) {}
@@ -22,6 +23,8 @@ public:
     /// For each frame of a floor in play.
     void play(const GameRuntime& runtime, const FiresInSight& fires, float seconds);
     void stopLoops();
+    /// The next floor starts its theme on its first frame.
+    void leaveFloor();
 
     /// Played once, on the next such frame.
     TextId arrivalSound = TextId::None;
@@ -35,6 +38,7 @@ private:
 
     MapHud& mapHud_;
     float musicClock_ = musicInterval;
+    bool hasStartedTheme_ = false;
     int waterLoop_ = silent;
     int campFireLoop_ = silent;
     int fireLoop_ = silent;

@@ -74,6 +74,7 @@ void DungeonView::clearAllObjects() {
     removeAllChildren();
     if (GameRuntime* runtime = GameRuntime::findInstance()) runtime->turnLoopEnabled = false;
     mapHud_.stopSoundBG();
+    ambience_->leaveFloor();
 }
 
 void DungeonView::update(float seconds) {

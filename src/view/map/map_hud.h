@@ -24,6 +24,7 @@ public:
     virtual void stopSoundFX(int id) = 0;
     virtual void playSoundBG(TextId music, bool loop) = 0;
     virtual void stopSoundBG() = 0;
+    virtual bool isPlaySoundBGNow() const = 0;
 
     // Floors
 
