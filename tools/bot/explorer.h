@@ -48,6 +48,7 @@ private:
     CellSet seen_;
     int rounds_ = 0;
     int turnsRested_ = 0;
+    bool isResting_ = false;
 };
 
 }  // namespace vorthane::bot
