@@ -113,6 +113,8 @@ bool Explorer::act(const Routes& routes) {
     // Without food every turn counts, and the next floor may have some.
     const bool isFamished = hero().hunger >= Player::needWarning && !findCarried(foods());
     if (recuperate(routes)) return true;
+    // Hurt and unable to mend, the hero meets fewer foes by going on than by combing the floor.
+    if (healthPercent(hero()) < fitPercent && descend(routes)) return true;
     if (isFamished && (visit(
                            routes, [this](Cell cell) { return hasLoot(cell); }, "loot") ||
                        descend(routes)))
