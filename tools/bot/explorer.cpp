@@ -136,6 +136,14 @@ bool Explorer::recuperate(const Routes& routes) {
     const auto isGarden = [](Cell cell) { return seenTerrain(cell) == TileType::GardenFloor && isStandingRoom(cell); };
     if (health < hurtPercent && visit(routes, isGarden, "seek the garden")) return true;
 
+    // A night by a fire mends more than days of waiting, and costs no food.
+    if (lightTorchForCamp(routes)) return true;
+    const auto isCampOfUseAt = [](Cell cell) {
+        const Structure* camp = seenStructure(cell);
+        return camp && camp->kind == StructureKind::Camp && isOfUse(cell);
+    };
+    if (visit(routes, isCampOfUseAt, "make camp at")) return true;
+
     const bool mends = hero().hunger < Player::needWarning && hero().tiredness < Player::needWarning;
     const int restsBelow = findCarried(foods()) ? fitPercent : hurtPercent;
     isResting_ = mends && (isResting_ || health < restsBelow) && seenEnemies().empty();
@@ -144,15 +152,17 @@ bool Explorer::recuperate(const Routes& routes) {
     return tactics_.setSearching(false) || tactics_.wait("rest");
 }
 
-bool Explorer::explore(const Routes& routes) {
+bool Explorer::lightTorchForCamp(const Routes& routes) {
     const auto needsFlame = [](Cell cell) {
         const Structure* camp = seenStructure(cell);
         return camp && camp->kind == StructureKind::Camp && camp->state != StructureState::Switched;
     };
-    if (hero().tiredness >= Player::needWarning && !hero().isTorchEnabled() && routes.nearest(needsFlame) &&
-        tactics_.use(findCarried(ItemType::Torch))) {
-        return true;
-    }
+    return wantsRest() && !hero().isTorchEnabled() && routes.nearest(needsFlame) &&
+           tactics_.use(findCarried(ItemType::Torch));
+}
+
+bool Explorer::explore(const Routes& routes) {
+    if (lightTorchForCamp(routes)) return true;
     return visit(
         routes, [this](Cell cell) { return hasLoot(cell) || isOfUse(cell) || isFrontier(cell); }, "explore");
 }

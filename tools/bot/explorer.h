@@ -22,6 +22,7 @@ private:
     using CellSet = std::bitset<gridCellCount>;
 
     bool recuperate(const Routes& routes);
+    bool lightTorchForCamp(const Routes& routes);
     bool explore(const Routes& routes);
     bool burnBarricade(const Routes& routes);
     bool descend(const Routes& routes);
