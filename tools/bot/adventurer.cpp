@@ -56,6 +56,8 @@ void Adventurer::takeTurn() {
     const Routes routes;
     // A step that broke off half-way may have left a window or a lesson, which comes first.
     const auto isInterrupted = [&hands] { return !hands.game().canCommandHero() || Hands::isLessonRunning(); };
+    // Stunned, asleep or frozen, the hero can only let the time pass: its bag and its spells are out of reach.
+    if (hero().isHelpless() && tactics_.wait("wait, helpless")) return;
     const bool acted = fighter_.act(routes) || isInterrupted() || housekeeper_.act() || isInterrupted() ||
                        explorer_.act(routes) || isInterrupted();
     if (acted && turns_ < mostTurnsOnAFloor) return;

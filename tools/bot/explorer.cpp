@@ -16,8 +16,10 @@ constexpr int mostTaps = 3;
 constexpr int mostRounds = 12;
 constexpr int longestErrand = 150;
 constexpr int atHand = 3 * Routes::stepCost;
-constexpr int longestRest = 150;
+/// Past this, resting on one floor is no longer mending but something gone wrong.
+constexpr int longestRest = 2000;
 constexpr int fitPercent = 70;
+constexpr int wholePercent = 95;
 constexpr int hurtPercent = 50;
 constexpr int wearyEnough = 200;
 /// A room needs this many cells behind its wall; a corridor makes do with one.
@@ -111,6 +113,8 @@ bool Explorer::act(const Routes& routes) {
     // Without food every turn counts, and the next floor may have some.
     const bool isFamished = hero().hunger >= Player::needWarning && !findCarried(foods());
     if (recuperate(routes)) return true;
+    // Hurt and unable to mend, the hero meets fewer foes by going on than by combing the floor.
+    if (healthPercent(hero()) < fitPercent && descend(routes)) return true;
     if (isFamished && (visit(
                            routes, [this](Cell cell) { return hasLoot(cell); }, "loot") ||
                        descend(routes)))
@@ -119,30 +123,46 @@ bool Explorer::act(const Routes& routes) {
 }
 
 bool Explorer::recuperate(const Routes& routes) {
-    if (healthPercent(hero()) >= fitPercent + (turnsRested_ > 0 ? 20 : 0) || turnsRested_ > longestRest) return false;
+    const int health = healthPercent(hero());
+    // Once begun, a rest goes on until the hero is whole again, or as long as its stomach allows.
+    if (health >= (isResting_ ? wholePercent : fitPercent) || turnsRested_ > longestRest) {
+        isResting_ = false;
+        return false;
+    }
     if (seenTerrain(hero().cell) == TileType::GardenFloor) {
         ++turnsRested_;
         return tactics_.setSearching(false) || tactics_.wait("bathe");
     }
     const auto isGarden = [](Cell cell) { return seenTerrain(cell) == TileType::GardenFloor && isStandingRoom(cell); };
-    if (healthPercent(hero()) < hurtPercent && visit(routes, isGarden, "seek the garden")) return true;
+    if (health < hurtPercent && visit(routes, isGarden, "seek the garden")) return true;
+
+    // A night by a fire mends more than days of waiting, and costs no food.
+    if (lightTorchForCamp(routes)) return true;
+    const auto isCampOfUseAt = [](Cell cell) {
+        const Structure* camp = seenStructure(cell);
+        return camp && camp->kind == StructureKind::Camp && isOfUse(cell);
+    };
+    if (visit(routes, isCampOfUseAt, "make camp at")) return true;
 
     const bool mends = hero().hunger < Player::needWarning && hero().tiredness < Player::needWarning;
-    const int restsBelow = findCarried(foods()) ? hurtPercent : hurtPercent / 2;
-    if (!mends || healthPercent(hero()) >= restsBelow || !seenEnemies().empty()) return false;
+    const int restsBelow = findCarried(foods()) ? fitPercent : hurtPercent;
+    isResting_ = mends && (isResting_ || health < restsBelow) && seenEnemies().empty();
+    if (!isResting_) return false;
     ++turnsRested_;
-    return tactics_.wait("rest");
+    return tactics_.setSearching(false) || tactics_.wait("rest");
 }
 
-bool Explorer::explore(const Routes& routes) {
+bool Explorer::lightTorchForCamp(const Routes& routes) {
     const auto needsFlame = [](Cell cell) {
         const Structure* camp = seenStructure(cell);
         return camp && camp->kind == StructureKind::Camp && camp->state != StructureState::Switched;
     };
-    if (hero().tiredness >= Player::needWarning && !hero().isTorchEnabled() && routes.nearest(needsFlame) &&
-        tactics_.use(findCarried(ItemType::Torch))) {
-        return true;
-    }
+    return wantsRest() && !hero().isTorchEnabled() && routes.nearest(needsFlame) &&
+           tactics_.use(findCarried(ItemType::Torch));
+}
+
+bool Explorer::explore(const Routes& routes) {
+    if (lightTorchForCamp(routes)) return true;
     return visit(
         routes, [this](Cell cell) { return hasLoot(cell) || isOfUse(cell) || isFrontier(cell); }, "explore");
 }

@@ -22,6 +22,7 @@ private:
     using CellSet = std::bitset<gridCellCount>;
 
     bool recuperate(const Routes& routes);
+    bool lightTorchForCamp(const Routes& routes);
     bool explore(const Routes& routes);
     bool burnBarricade(const Routes& routes);
     bool descend(const Routes& routes);
@@ -48,6 +49,7 @@ private:
     CellSet seen_;
     int rounds_ = 0;
     int turnsRested_ = 0;
+    bool isResting_ = false;
 };
 
 }  // namespace vorthane::bot

@@ -115,10 +115,19 @@ bool Fighter::saveSelf(const Routes& routes, Enemies enemies) {
 }
 
 bool Fighter::leaveHazard(const Routes& routes) {
-    const auto clear = routes.nearest([](Cell cell) {
+    const auto isClear = [](Cell cell) {
         return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !showsHazard(cell) &&
                !seenCreature(cell);
+    };
+    // A cloud spreads to the cells beside it, so the edge of one is no refuge.
+    auto clear = routes.nearest([&isClear](Cell cell) {
+        if (!isClear(cell)) return false;
+        for (const Cell near : cellsAround(cell, 1)) {
+            if (showsHazard(near)) return false;
+        }
+        return true;
     });
+    if (!clear || routes.costOf(*clear) > longestFlight) clear = routes.nearest(isClear);
     return clear && tactics_.approach(routes, *clear, "get clear to");
 }
 

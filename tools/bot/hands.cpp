@@ -105,7 +105,10 @@ void Hands::backOutTo(int count) {
 bool Hands::handle(const Item& item, std::initializer_list<ItemAction> actions) {
     if (game_.topWindow() || !press("buttonInventory") || !await<UIInventory>() || !showBagOf(item)) return false;
     if (!pressItem(item) || !await<UIItemDetail>()) return false;
-    return std::ranges::any_of(actions, [this](ItemAction action) { return press(nameOf(action)); });
+    if (std::ranges::any_of(actions, [this](ItemAction action) { return press(nameOf(action)); })) return true;
+    // The item offers none of them now; what was opened for it would only stand in the way.
+    backOutTo(0);
+    return false;
 }
 
 bool Hands::showBagOf(const Item& item) {
