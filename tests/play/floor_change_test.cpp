@@ -65,7 +65,9 @@ TEST_F(FloorChangeTest, AThemePlaysToItsEndAndTheNextFollowsAQuietSpell) {
         if (file == "music/undercroft.wav") pieces.emplace_back(file);
     };
     game.startRunOn(landing);
-    game.advance(1);
+    game.advance(9);
+    EXPECT_EQ(pieces.size(), 0U) << "the phrase of arrival comes first";
+    game.advance(2);
     ASSERT_EQ(pieces.size(), 1U);
 
     game.advance(60);

@@ -47,7 +47,7 @@ void Ambience::playMusic(int floorIndex, float seconds) {
 
 void Ambience::leaveFloor() {
     stopLoops();
-    musicClock_ = musicInterval;
+    musicClock_ = musicInterval - arrivalPhraseSeconds;
     hasStartedTheme_ = false;
 }
 

@@ -23,7 +23,7 @@ public:
     /// For each frame of a floor in play.
     void play(const GameRuntime& runtime, const FiresInSight& fires, float seconds);
     void stopLoops();
-    /// The next floor starts its theme on its first frame.
+    /// The next floor's theme enters once the phrase of arrival by the stairs has been played.
     void leaveFloor();
 
     /// Played once, on the next such frame.
@@ -31,6 +31,8 @@ public:
 
 private:
     static constexpr float musicInterval = 20;
+    /// How long the music of arriving by the stairs lasts before it gives way to the hall's air.
+    static constexpr float arrivalPhraseSeconds = 10;
     static constexpr int silent = -1;
 
     void playMusic(int floorIndex, float seconds);
