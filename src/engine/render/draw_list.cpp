@@ -85,6 +85,24 @@ void DrawList::addFrame(const SpriteFrame& frame, const DrawState& state, BlendM
     addRect({frame.texture.get(), blend, state.shader}, state.transform, frame.bounds, frame.uv, state.tint);
 }
 
+void DrawList::addCrossFade(const SpriteFrame& frame, const SpriteFrame& other, float otherShare,
+                            const DrawState& state) {
+    if (!frame.texture) return;
+    const Rect bounds = state.transform.bounds(frame.bounds);
+    if (state.tint.a == 0 || !isVisible(bounds)) return;
+    const Rgba color = state.tint.premultiplied();
+    const Rect& uv = frame.uv;
+    const Vec2 shift{other.uv.x - uv.x, other.uv.y - uv.y};
+    const auto corner = [&](Vec2 place, Vec2 at) {
+        return Vertex{state.transform.apply(place), at, color, at + shift, otherShare};
+    };
+    const Rect& rect = frame.bounds;
+    append({frame.texture.get(), BlendMode::Normal, state.shader},
+           {corner({rect.x, rect.y}, {uv.x, uv.top()}), corner({rect.right(), rect.y}, {uv.right(), uv.top()}),
+            corner({rect.right(), rect.top()}, {uv.right(), uv.y}), corner({rect.x, rect.top()}, {uv.x, uv.y})},
+           bounds);
+}
+
 void DrawList::addNineSlice(const SpriteFrame& frame, Size size, const Insets& insets, const DrawState& state,
                             BlendMode blend) {
     if (!frame.texture || frame.size.width <= 0 || frame.size.height <= 0) return;

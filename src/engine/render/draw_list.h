@@ -18,6 +18,9 @@ struct Vertex {
     Vec2 position;  ///< In screen points.
     Vec2 uv;
     Rgba color;  ///< Premultiplied.
+    /// For a program that cross-fades: the same place in the second picture, and how much of that picture shows.
+    Vec2 otherUv;
+    float otherShare = 0;
 };
 
 /// Bottom left, bottom right, top right, top left.
@@ -51,6 +54,10 @@ public:
     void addRect(const Material& material, const Transform& transform, const Rect& rect, const Rect& uv, Rgba tint);
     /// Draws the frame at its own size, with its bottom-left corner at the origin of `state.transform`.
     void addFrame(const SpriteFrame& frame, const DrawState& state, BlendMode blend = BlendMode::Normal);
+    /// Draws the frame as `addFrame` does, along with the same place in another frame of that texture and size, for a
+    /// program that cross-fades between them (attributes `a_otherTexCoord`, `a_otherShare`). A share that is not
+    /// a uniform lets such quads share a batch.
+    void addCrossFade(const SpriteFrame& frame, const SpriteFrame& other, float otherShare, const DrawState& state);
     /// Stretches the frame over `size`, all but its borders.
     void addNineSlice(const SpriteFrame& frame, Size size, const Insets& insets, const DrawState& state,
                       BlendMode blend = BlendMode::Normal);
