@@ -125,6 +125,9 @@ void setPixels(const Bitmap& bitmap) {
                  bitmap.pixels.data());
 }
 
+/// Blocks of this size and more are mapped apart from the heap.
+constexpr int largeBlock = 1 << 20;
+
 /// Decoding a sheet takes several times its size for a moment, which the allocator would otherwise hold on to.
 void returnFreedMemory() {
 #ifdef __GLIBC__
@@ -150,6 +153,11 @@ GlRenderer::GlRenderer(const Assets& assets)
                  GL_STATIC_DRAW);
     for (const Attribute attribute : attributes) glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
+#ifdef __GLIBC__
+    // Pages being decoded, textures and read-back screens are large and come and go. Each in memory of its own, they
+    // go back to the system when freed, rather than leaving holes in the heap that the allocator keeps.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
 }
 
 void GlRenderer::render(const DrawList& list, int left, int bottom) {
