@@ -125,9 +125,6 @@ void setPixels(const Bitmap& bitmap) {
                  bitmap.pixels.data());
 }
 
-/// Blocks of this size and more are mapped apart from the heap.
-constexpr int largeBlock = 1 << 20;
-
 /// Decoding a sheet takes several times its size for a moment, which the allocator would otherwise hold on to.
 void returnFreedMemory() {
 #ifdef __GLIBC__
@@ -153,11 +150,6 @@ GlRenderer::GlRenderer(const Assets& assets)
                  GL_STATIC_DRAW);
     for (const Attribute attribute : attributes) glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
-#ifdef __GLIBC__
-    // Pages being decoded, textures and read-back screens are large and come and go. Each in memory of its own, they
-    // go back to the system when freed, rather than leaving holes in the heap that the allocator keeps.
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-#endif
 }
 
 void GlRenderer::render(const DrawList& list, int left, int bottom) {
@@ -180,21 +172,23 @@ void GlRenderer::render(const DrawList& list, int left, int bottom) {
 
 Bitmap GlRenderer::capture(const DrawList& list) {
     Bitmap picture = Bitmap::filled(toPixels(list.screen().width, list), toPixels(list.screen().height, list), {});
-    const GLuint target = makeTexture();
-    setPixels(picture);
-    GLuint frameBuffer = 0;
-    glGenFramebuffers(1, &frameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    // Kept from one capture to the next, so that a stream of them does not make and free a screen's worth each time.
+    if (captureTarget_.width != picture.width || captureTarget_.height != picture.height) {
+        glDeleteFramebuffers(1, &captureTarget_.frameBuffer);
+        glDeleteTextures(1, &captureTarget_.texture);
+        captureTarget_ = {.texture = makeTexture(), .width = picture.width, .height = picture.height};
+        setPixels(picture);
+        glGenFramebuffers(1, &captureTarget_.frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, captureTarget_.frameBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, captureTarget_.texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, captureTarget_.frameBuffer);
 
     render(list);
     for (int row = 0; row < picture.height; ++row) {
         glReadPixels(0, picture.height - 1 - row, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.at(0, row));
     }
-
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &frameBuffer);
-    glDeleteTextures(1, &target);
     return picture;
 }
 
