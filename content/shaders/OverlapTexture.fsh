@@ -1,14 +1,14 @@
-// Cross-fades from the sprite's own frame (u_interpolate 0) to a second frame of the same size (1).
+// Cross-fades from the quad's own frame (share 0) to a second frame of the same size and texture (1). The share comes
+// with each vertex rather than as a uniform, so that everything fading at once can be drawn together.
 precision highp float;
 uniform sampler2D u_texture;
-uniform sampler2D u_texture1;
-uniform float u_interpolate;
 varying vec2 v_texCoord;
 varying vec2 v_otherTexCoord;
+varying float v_otherShare;
 varying vec4 v_color;
 
 void main() {
     vec4 own = texture2D(u_texture, v_texCoord);
-    vec4 other = texture2D(u_texture1, v_otherTexCoord);
-    gl_FragColor = mix(own, other, u_interpolate) * v_color;
+    vec4 other = texture2D(u_texture, v_otherTexCoord);
+    gl_FragColor = mix(own, other, v_otherShare) * v_color;
 }

@@ -6,7 +6,7 @@
 
 namespace vorthane {
 
-/// The uniform that the grey and the cross-fade shaders blend by: 0 is the plain picture, 1 the other look.
+/// The uniform that the grey shader blends by: 0 is the plain picture, 1 the other look.
 inline constexpr const char* interpolateUniform = "u_interpolate";
 
 /// The z order of something that moves at this height on the map. Higher things are drawn behind lower ones.
@@ -43,8 +43,6 @@ private:
 
 /// Greys out a node that has the grey shader.
 using GrayTo = InterpolateTo;
-/// Cross-fades a sprite that has the two-texture shader.
-using OverlapTo = InterpolateTo;
 
 /// Moves a node and keeps its drawing order as it goes: by its height, or at a fixed z order.
 class MoveWZTo final : public engine::MoveTo {

@@ -110,6 +110,16 @@ TEST_F(ContentCompilerTest, AFullSheetGoesOnToAnotherPage) {
             </repeat>)");
     compile();
     EXPECT_NE(director().frames().get("p0.png")->texture->file(), director().frames().get("p1.png")->texture->file());
+
+    // Two of these fit on a page. The pieces of one skeleton, named for it, stay together.
+    draw(R"(<each of="name">a/1; b/1; a/2; b/2
+              <picture name="$name" size="1000 1400" trim="false"><circle r="{9 + $row}" fill="red"/></picture>
+            </each>)");
+    compile();
+    const auto pageOf = [](const char* name) { return director().frames().get(name)->texture->file(); };
+    EXPECT_EQ(pageOf("a/1.png"), pageOf("a/2.png"));
+    EXPECT_EQ(pageOf("b/1.png"), pageOf("b/2.png"));
+    EXPECT_NE(pageOf("a/1.png"), pageOf("b/1.png"));
 }
 
 TEST_F(ContentCompilerTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsDeleted) {

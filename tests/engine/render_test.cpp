@@ -1,4 +1,5 @@
 #include "engine/desktop/offscreen.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/shader.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene_fixture.h"
@@ -68,16 +69,42 @@ TEST_F(RenderTest, ShadersTakeTheirUniformsAndABrokenOneIsReported) {
     square.setShader("gray.vsh", "gray.fsh").setUniform("u_interpolate", 1.f);
     EXPECT_THAT(pixelAt(50, 50), IsAbout(Rgba{76, 76, 76}));
 
-    square.setShader("OverlapTexture.vsh", "OverlapTexture.fsh")
-        .setUniform("u_texture1", std::make_shared<const Texture>(Bitmap::filled(1, 1, blue)))
-        .setUniform("u_texCoord", Vec2{})
-        .setUniform("u_interpolate", 0.5f);
-    EXPECT_THAT(pixelAt(50, 50), IsAbout(Rgba{128, 0, 128}));
-
     director().assets().addFile("broken.fsh", "void main() { nonsense }");
     square.setShader("gray.vsh", "broken.fsh");
     EXPECT_THAT(pixelAt(50, 50), IsAbout(red));
     EXPECT_THAT(problems.take(), testing::ElementsAre(testing::HasSubstr("broken.fsh")));
+}
+
+/// Half of the way from the left of one texture to its right.
+class CrossFading final : public Node {
+public:
+    explicit CrossFading(std::shared_ptr<const Texture> redThenBlue) {
+        left_ = SpriteFrame::whole(std::move(redThenBlue), {screenLength, screenLength});
+        left_.uv.width = 0.5f;
+        right_ = left_;
+        right_.uv.x = 0.5f;
+        setShader("OverlapTexture.vsh", "OverlapTexture.fsh");
+    }
+
+protected:
+    void draw(DrawList& list, const DrawState& state) override { list.addCrossFade(left_, right_, 0.5f, state); }
+
+private:
+    SpriteFrame left_;
+    SpriteFrame right_;
+};
+
+TEST_F(RenderTest, ACrossFadeTakesItsShareFromTheVerticesSoThatFadesShareABatch) {
+    Bitmap pixels = Bitmap::filled(4, 1, blue);
+    std::fill_n(pixels.pixels.begin(), 2, red);
+    const auto texture = std::make_shared<const Texture>(std::move(pixels));
+    scene.add<CrossFading>(texture);
+    EXPECT_THAT(pixelAt(50, 50), IsAbout(Rgba{128, 0, 128}));
+
+    scene.add<CrossFading>(texture);
+    DrawList list;
+    director().draw(list);
+    EXPECT_EQ(list.batches().size(), 1u);
 }
 
 TEST_F(RenderTest, ASnapshotAndASavedCaptureComeBackUpright) {

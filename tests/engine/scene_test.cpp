@@ -58,6 +58,26 @@ TEST_F(SceneTest, SpritesOfOneTextureShareABatchAndThoseOffScreenAreSkipped) {
     EXPECT_EQ(drawn().batches().size(), 1u);
 }
 
+TEST_F(SceneTest, ASpriteJoinsAnEarlierBatchOfItsTextureOnlyPastWhatCannotOverlapIt) {
+    addFrame("a.png", {20, 20});
+    addFrame("b.png", {20, 20});
+    // Across the screen, then one over another from the last on.
+    const std::pair<const char*, float> sprites[] = {{"a.png", 100}, {"b.png", 200}, {"a.png", 300},
+                                                     {"b.png", 310}, {"a.png", 320}, {"b.png", 345}};
+    for (const auto& [frame, x] : sprites) scene.add<Sprite>(frame).setPosition(x, 100);
+
+    const DrawList list = drawn();
+    std::vector<std::pair<std::size_t, float>> batchOfEachLeftEdge;
+    for (std::size_t batch = 0; batch < list.batches().size(); ++batch) {
+        const DrawList::Batch& each = list.batches()[batch];
+        for (std::size_t quad = each.firstQuad; quad < each.firstQuad + each.quadCount; ++quad) {
+            batchOfEachLeftEdge.emplace_back(batch, list.quads()[quad][0].position.x);
+        }
+    }
+    EXPECT_THAT(batchOfEachLeftEdge, ElementsAre(std::pair{0, 90}, std::pair{0, 290}, std::pair{1, 190},
+                                                 std::pair{1, 300}, std::pair{1, 335}, std::pair{2, 310}));
+}
+
 TEST_F(SceneTest, HandlesClearOnRemovalButSurviveDetaching) {
     Node& parent = scene.add();
     const Handle<Node> child = parent.add();

@@ -52,7 +52,7 @@ TEST_F(MapTest, TerrainTakesItsPicturesFromTheThemeAndItsNeighbours) {
                     HeroClassId::Warrior, 5);
 
     EXPECT_EQ(at({1, 1}).ground->frameName(), "E2_tile_ground_0.png");
-    EXPECT_EQ(at({5, 2}).ground->frameName(), "tile_ground_woodfloor_0.png");
+    EXPECT_EQ(at({5, 2}).ground->frameName(), "E2_tile_ground_woodfloor_0.png");
     EXPECT_EQ(at({3, 3}).left->frameName(), "E2_tile_wall_2_0_L_0.png");
     EXPECT_EQ(at({0, 0}).right->frameName(), "E2_tile_wall_1_0_R_0.png");
     EXPECT_EQ(at({2, 1}).left, nullptr);

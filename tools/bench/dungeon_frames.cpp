@@ -35,6 +35,12 @@ double residentMebibytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// The value below which that many hundredths of the values lie; 100 is the largest.
+double percentile(std::vector<double> values, int hundredths) {
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, values.size() * static_cast<std::size_t>(hundredths) / 100)];
+}
+
 class BusyFloor {
 public:
     explicit BusyFloor(bool rendered = false) : game({.rendered = rendered}) {
@@ -81,20 +87,24 @@ void dungeonFrame(benchmark::State& state) {
     BusyFloor floor;
     engine::DrawList list;
     std::vector<double> milliseconds;
-    std::size_t drawCalls = 0;
+    std::vector<double> drawCalls;
     for ([[maybe_unused]] auto frame : state) {
         floor.steer();
         const auto start = std::chrono::steady_clock::now();
         floor.game.step();
         director().draw(list);
+        // Asking for the batches puts the quads in their order, which is part of batching.
+        const std::size_t batches = list.batches().size();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        drawCalls = std::max(drawCalls, list.batches().size());
+        drawCalls.push_back(static_cast<double>(batches));
     }
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["p99_ms"] = percentile(milliseconds, 99);
     state.counters["hero_steps"] = floor.steps;
-    state.counters["most_draw_calls"] = static_cast<double>(drawCalls);
+    state.counters["draw_calls_median"] = percentile(drawCalls, 50);
+    state.counters["draw_calls_p90"] = percentile(drawCalls, 90);
+    state.counters["draw_calls_p99"] = percentile(drawCalls, 99);
+    state.counters["most_draw_calls"] = percentile(drawCalls, 100);
 }
 BENCHMARK(dungeonFrame)->Unit(benchmark::kMillisecond)->Iterations(framesMeasured);
 

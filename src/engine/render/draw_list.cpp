@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <utility>
+
 #include "engine/render/shader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite_frame.h"
@@ -10,6 +12,20 @@ namespace {
 bool looksAlike(const Material& a, const Material& b) {
     if (a.texture != b.texture || a.blend != b.blend) return false;
     return a.shader == b.shader || (a.shader && b.shader && *a.shader == *b.shader);
+}
+
+/// How many batches back a quad may look for one that it can join.
+constexpr std::size_t batchesLookedBack = 32;
+
+bool overlaps(const Rect& a, const Rect& b) {
+    // Edges that touch count, so that a pixel on the line between two quads keeps its order too.
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.top() && b.y <= a.top();
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
 /// The four cuts through a length with two borders. Borders that do not fit shrink together.
@@ -24,8 +40,11 @@ void DrawList::reset(Size screen, float pixelsPerPoint) {
     screen_ = screen;
     pixelsPerPoint_ = pixelsPerPoint;
     clips_.assign(1, Rect::of(screen));
+    arrivals_.clear();
+    batchOfArrival_.clear();
     quads_.clear();
     batches_.clear();
+    arranged_ = true;
 }
 
 void DrawList::pushClip(const Rect& screenRect) {
@@ -43,23 +62,45 @@ void DrawList::addQuad(const Material& material, const Quad& quad) {
     const auto [bottom, top] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     const bool shows = std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.color.a > 0; });
-    if (shows && isVisible({left, bottom, right - left, top - bottom})) append(material, quad);
+    const Rect bounds{left, bottom, right - left, top - bottom};
+    if (shows && isVisible(bounds)) append(material, quad, bounds);
 }
 
 void DrawList::addRect(const Material& material, const Transform& transform, const Rect& rect, const Rect& uv,
                        Rgba tint) {
-    if (tint.a == 0 || !isVisible(transform.bounds(rect))) return;
+    const Rect bounds = transform.bounds(rect);
+    if (tint.a == 0 || !isVisible(bounds)) return;
     // Texture rows run downwards, so the rectangle's bottom edge takes the greater v.
     const Rgba color = tint.premultiplied();
-    append(material, {Vertex{transform.apply({rect.x, rect.y}), {uv.x, uv.top()}, color},
-                      Vertex{transform.apply({rect.right(), rect.y}), {uv.right(), uv.top()}, color},
-                      Vertex{transform.apply({rect.right(), rect.top()}), {uv.right(), uv.y}, color},
-                      Vertex{transform.apply({rect.x, rect.top()}), {uv.x, uv.y}, color}});
+    append(material,
+           {Vertex{transform.apply({rect.x, rect.y}), {uv.x, uv.top()}, color},
+            Vertex{transform.apply({rect.right(), rect.y}), {uv.right(), uv.top()}, color},
+            Vertex{transform.apply({rect.right(), rect.top()}), {uv.right(), uv.y}, color},
+            Vertex{transform.apply({rect.x, rect.top()}), {uv.x, uv.y}, color}},
+           bounds);
 }
 
 void DrawList::addFrame(const SpriteFrame& frame, const DrawState& state, BlendMode blend) {
     if (!frame.texture) return;
     addRect({frame.texture.get(), blend, state.shader}, state.transform, frame.bounds, frame.uv, state.tint);
+}
+
+void DrawList::addCrossFade(const SpriteFrame& frame, const SpriteFrame& other, float otherShare,
+                            const DrawState& state) {
+    if (!frame.texture) return;
+    const Rect bounds = state.transform.bounds(frame.bounds);
+    if (state.tint.a == 0 || !isVisible(bounds)) return;
+    const Rgba color = state.tint.premultiplied();
+    const Rect& uv = frame.uv;
+    const Vec2 shift{other.uv.x - uv.x, other.uv.y - uv.y};
+    const auto corner = [&](Vec2 place, Vec2 at) {
+        return Vertex{state.transform.apply(place), at, color, at + shift, otherShare};
+    };
+    const Rect& rect = frame.bounds;
+    append({frame.texture.get(), BlendMode::Normal, state.shader},
+           {corner({rect.x, rect.y}, {uv.x, uv.top()}), corner({rect.right(), rect.y}, {uv.right(), uv.top()}),
+            corner({rect.right(), rect.top()}, {uv.right(), uv.y}), corner({rect.x, rect.top()}, {uv.x, uv.y})},
+           bounds);
 }
 
 void DrawList::addNineSlice(const SpriteFrame& frame, Size size, const Insets& insets, const DrawState& state,
@@ -88,13 +129,43 @@ void DrawList::addNineSlice(const SpriteFrame& frame, Size size, const Insets& i
     }
 }
 
-void DrawList::append(const Material& material, const Quad& quad) {
+void DrawList::append(const Material& material, const Quad& quad, const Rect& bounds) {
     const Rect& clip = clips_.back();
-    if (batches_.empty() || batches_.back().clip != clip || !looksAlike(batches_.back().material, material)) {
-        batches_.push_back({.material = material, .clip = clip, .firstQuad = quads_.size()});
+    // A pixel's width more all round, for the rounding of the rasteriser.
+    const float slack = 1 / pixelsPerPoint_;
+    const Rect seen =
+        clip.intersection({bounds.x - slack, bounds.y - slack, bounds.width + 2 * slack, bounds.height + 2 * slack});
+    std::size_t joined = batches_.size();
+    for (std::size_t back = 0; back < std::min(batchesLookedBack, batches_.size()); ++back) {
+        const Batch& batch = batches_[batches_.size() - 1 - back];
+        if (batch.clip == clip && looksAlike(batch.material, material)) {
+            joined = batches_.size() - 1 - back;
+            break;
+        }
+        if (overlaps(batch.bounds, seen)) break;
     }
-    ++batches_.back().quadCount;
-    quads_.push_back(quad);
+    if (joined == batches_.size()) {
+        batches_.push_back({.material = material, .clip = clip, .bounds = seen});
+    } else {
+        batches_[joined].bounds = unite(batches_[joined].bounds, seen);
+    }
+    ++batches_[joined].quadCount;
+    arrivals_.push_back(quad);
+    batchOfArrival_.push_back(static_cast<std::uint32_t>(joined));
+    arranged_ = false;
+}
+
+void DrawList::arrange() const {
+    if (std::exchange(arranged_, true)) return;
+    std::size_t first = 0;
+    for (Batch& batch : batches_) {
+        batch.firstQuad = first;
+        first += batch.quadCount;
+    }
+    quads_.resize(arrivals_.size());
+    std::vector<std::size_t> next(batches_.size());
+    for (std::size_t i = 0; i < batches_.size(); ++i) next[i] = batches_[i].firstQuad;
+    for (std::size_t i = 0; i < arrivals_.size(); ++i) quads_[next[batchOfArrival_[i]]++] = arrivals_[i];
 }
 
 }  // namespace vorthane::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/color.h"
@@ -17,6 +18,9 @@ struct Vertex {
     Vec2 position;  ///< In screen points.
     Vec2 uv;
     Rgba color;  ///< Premultiplied.
+    /// For a program that cross-fades: the same place in the second picture, and how much of that picture shows.
+    Vec2 otherUv;
+    float otherShare = 0;
 };
 
 /// Bottom left, bottom right, top right, top left.
@@ -28,8 +32,9 @@ struct Material {
     const Shader* shader = nullptr;
 };
 
-/// One frame as quads in drawing order, with neighbours that look alike joined into batches. It knows no graphics
-/// API. It points at textures and shaders, so it is good only until the scene next changes.
+/// One frame as quads, with those that look alike joined into batches. A quad joins an earlier batch of its look when
+/// nothing drawn since could overlap it, so every pixel still sees what covers it in drawing order. It knows no
+/// graphics API. It points at textures and shaders, so it is good only until the scene next changes.
 class DrawList {
 public:
     struct Batch {
@@ -37,6 +42,8 @@ public:
         Rect clip;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
+        /// What its quads may cover on the screen.
+        Rect bounds;
     };
 
     /// Empties the list for a screen of that size, keeping its memory.
@@ -47,6 +54,10 @@ public:
     void addRect(const Material& material, const Transform& transform, const Rect& rect, const Rect& uv, Rgba tint);
     /// Draws the frame at its own size, with its bottom-left corner at the origin of `state.transform`.
     void addFrame(const SpriteFrame& frame, const DrawState& state, BlendMode blend = BlendMode::Normal);
+    /// Draws the frame as `addFrame` does, along with the same place in another frame of that texture and size, for a
+    /// program that cross-fades between them (attributes `a_otherTexCoord`, `a_otherShare`). A share that is not
+    /// a uniform lets such quads share a batch.
+    void addCrossFade(const SpriteFrame& frame, const SpriteFrame& other, float otherShare, const DrawState& state);
     /// Stretches the frame over `size`, all but its borders.
     void addNineSlice(const SpriteFrame& frame, Size size, const Insets& insets, const DrawState& state,
                       BlendMode blend = BlendMode::Normal);
@@ -58,17 +69,30 @@ public:
 
     Size screen() const { return screen_; }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
-    const std::vector<Quad>& quads() const { return quads_; }
-    const std::vector<Batch>& batches() const { return batches_; }
+    /// Batch by batch.
+    const std::vector<Quad>& quads() const {
+        arrange();
+        return quads_;
+    }
+    const std::vector<Batch>& batches() const {
+        arrange();
+        return batches_;
+    }
 
 private:
-    void append(const Material& material, const Quad& quad);
+    void append(const Material& material, const Quad& quad, const Rect& bounds);
+    /// Puts the quads in the order of their batches.
+    void arrange() const;
 
     Size screen_;
     float pixelsPerPoint_ = 1;
     std::vector<Rect> clips_{Rect{}};
-    std::vector<Quad> quads_;
-    std::vector<Batch> batches_;
+    /// In the order in which they came, each with the batch that it joined.
+    std::vector<Quad> arrivals_;
+    std::vector<std::uint32_t> batchOfArrival_;
+    mutable bool arranged_ = true;
+    mutable std::vector<Quad> quads_;
+    mutable std::vector<Batch> batches_;
 };
 
 }  // namespace vorthane::engine

@@ -12,7 +12,8 @@
 namespace vorthane::engine {
 namespace {
 
-enum Attribute : GLuint { Position, TexCoord, Tint };
+enum Attribute : GLuint { Position, TexCoord, Tint, OtherTexCoord, OtherShare };
+constexpr Attribute attributes[] = {Position, TexCoord, Tint, OtherTexCoord, OtherShare};
 
 /// As many as 16-bit indices can reach.
 constexpr std::size_t quadsPerDraw = 65536 / 4;
@@ -65,6 +66,8 @@ GLuint linkProgram(const ShaderSource& source) {
     glBindAttribLocation(program, Position, "a_position");
     glBindAttribLocation(program, TexCoord, "a_texCoord");
     glBindAttribLocation(program, Tint, "a_color");
+    glBindAttribLocation(program, OtherTexCoord, "a_otherTexCoord");
+    glBindAttribLocation(program, OtherShare, "a_otherShare");
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -91,6 +94,8 @@ void drawQuads(std::size_t first, std::size_t count) {
         glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
         glVertexAttribPointer(TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, uv)));
         glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
+        glVertexAttribPointer(OtherTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, otherUv)));
+        glVertexAttribPointer(OtherShare, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, otherShare)));
         const auto quads = static_cast<GLsizei>(std::min(quadsPerDraw, count - done));
         glDrawElements(GL_TRIANGLES, quads * indicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
     }
@@ -143,7 +148,7 @@ GlRenderer::GlRenderer(const Assets& assets)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
-    for (const Attribute attribute : {Position, TexCoord, Tint}) glEnableVertexAttribArray(attribute);
+    for (const Attribute attribute : attributes) glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
 }
 
@@ -167,21 +172,23 @@ void GlRenderer::render(const DrawList& list, int left, int bottom) {
 
 Bitmap GlRenderer::capture(const DrawList& list) {
     Bitmap picture = Bitmap::filled(toPixels(list.screen().width, list), toPixels(list.screen().height, list), {});
-    const GLuint target = makeTexture();
-    setPixels(picture);
-    GLuint frameBuffer = 0;
-    glGenFramebuffers(1, &frameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    // Kept from one capture to the next, so that a stream of them does not make and free a screen's worth each time.
+    if (captureTarget_.width != picture.width || captureTarget_.height != picture.height) {
+        glDeleteFramebuffers(1, &captureTarget_.frameBuffer);
+        glDeleteTextures(1, &captureTarget_.texture);
+        captureTarget_ = {.texture = makeTexture(), .width = picture.width, .height = picture.height};
+        setPixels(picture);
+        glGenFramebuffers(1, &captureTarget_.frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, captureTarget_.frameBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, captureTarget_.texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, captureTarget_.frameBuffer);
 
     render(list);
     for (int row = 0; row < picture.height; ++row) {
         glReadPixels(0, picture.height - 1 - row, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.at(0, row));
     }
-
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &frameBuffer);
-    glDeleteTextures(1, &target);
     return picture;
 }
 

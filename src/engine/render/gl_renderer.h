@@ -22,6 +22,12 @@ public:
     Bitmap capture(const DrawList& list);
 
 private:
+    struct CaptureTarget {
+        unsigned texture = 0;
+        unsigned frameBuffer = 0;
+        int width = 0;
+        int height = 0;
+    };
     struct UploadedTexture {
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
@@ -45,6 +51,7 @@ private:
     unsigned plainProgram_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    CaptureTarget captureTarget_;
 };
 
 }  // namespace vorthane::engine

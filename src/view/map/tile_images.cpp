@@ -23,10 +23,11 @@ int themeOf(int floorIndex) {
 }
 
 std::string getDungeonGroundTile(int theme, TileType tile) {
+    // Every depth has its own copy of the floors that all of them share, on the page of its own floors.
     switch (tile) {
-        case TileType::ShopFloor: return "tile_ground_woodfloor_0.png";
-        case TileType::GardenFloor: return "tile_ground_garden.png";
-        case TileType::StairsDown: return "tile_stairsDown_0.png";
+        case TileType::ShopFloor: return SPRINTF2("E%d_tile_ground_woodfloor_0.png", theme + 1);
+        case TileType::GardenFloor: return SPRINTF2("E%d_tile_ground_garden.png", theme + 1);
+        case TileType::StairsDown: return SPRINTF2("E%d_tile_stairsDown_0.png", theme + 1);
         default: return SPRINTF2("E%d_tile_ground_%d.png", theme + 1, groundVariant(tile));
     }
 }

@@ -1,7 +1,9 @@
 #include "assets/art/sheet_packer.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 #include <stb_rect_pack.h>
@@ -57,6 +59,17 @@ Page fillPage(std::vector<Stamp>& waiting) {
     }
     waiting = std::move(left);
     return page;
+}
+
+bool fitOnOnePage(std::vector<Stamp> stamps) {
+    fillPage(stamps);
+    return stamps.empty();
+}
+
+/// What is drawn together: all the pieces of a skeleton, whose names begin with its own and a slash, or else a picture
+/// alone.
+std::string_view drawnWith(std::string_view name) {
+    return name.substr(0, name.find('/'));
 }
 
 void declareImage(const std::string& name, const Page& page, Build& build) {
@@ -140,23 +153,92 @@ private:
     }
 
     void packGroup(const std::string& sheet, const std::string& pageName, const std::vector<std::size_t>& members) {
-        for (std::vector<Stamp> waiting = makeStamps(members); !waiting.empty();) {
-            const Page page = fillPage(waiting);
-            if (!pageName.empty() && !waiting.empty()) {
+        std::vector<Stamp> stamps = makeStamps(members);
+        if (!pageName.empty()) {
+            const Page page = fillPage(stamps);
+            if (!stamps.empty()) {
                 throw SourceError(pictures_[members.front()].where, "the page '" + pageName + "' is over-full");
             }
-            json& pages = pagesOf_[sheet];
-            const std::string image = sheet + (pages.empty() ? "" : "." + std::to_string(pages.size() + 1)) + ".png";
-            declareImage(image, page, build_);
-
-            json frames;
-            for (const Stamp& stamp : page.stamps) {
-                for (const std::size_t i : stamp.pictures) {
-                    frames[pictures_[i].name] = describeFrame(pictures_[i], *rasters_[i], stamp);
-                }
-            }
-            pages.push_back({{"image", image}, {"size", {page.width, page.height}}, {"frames", frames}});
+            return addPage(sheet, page);
         }
+        for (std::vector<Stamp>& pageStamps : shareOutPages(std::move(stamps))) {
+            while (!pageStamps.empty()) addPage(sheet, fillPage(pageStamps));
+        }
+    }
+
+    /// Shares the stamps of a sheet out among pages, keeping together what is drawn together so that it can be drawn
+    /// in one call: the largest groups first, each on the first page with room for it. On each page the stamps keep
+    /// their order, so that a sheet of one page comes out as it always did.
+    std::vector<std::vector<Stamp>> shareOutPages(std::vector<Stamp> stamps) const {
+        if (fitOnOnePage(stamps)) return {std::move(stamps)};
+
+        // Pixels that pictures of several groups share are stamped once for each group.
+        for (std::size_t i = 0, count = stamps.size(); i < count; ++i) {
+            std::map<std::string_view, std::vector<std::size_t>> byGroup;
+            for (const std::size_t picture : stamps[i].pictures)
+                byGroup[drawnWith(pictures_[picture].name)].push_back(picture);
+            if (byGroup.size() == 1) continue;
+            stamps[i].pictures = byGroup.begin()->second;
+            for (auto group = std::next(byGroup.begin()); group != byGroup.end(); ++group) {
+                stamps.push_back({stamps[i].raster, group->second});
+            }
+        }
+
+        std::map<std::string_view, std::vector<std::size_t>> groups;
+        for (std::size_t i = 0; i < stamps.size(); ++i) {
+            groups[drawnWith(pictures_[stamps[i].pictures.front()].name)].push_back(i);
+        }
+        const auto area = [&](const std::vector<std::size_t>& group) {
+            long pixels = 0;
+            for (const std::size_t i : group) {
+                pixels += static_cast<long>(stamps[i].raster->box.width + 2 * margin) *
+                          (stamps[i].raster->box.height + 2 * margin);
+            }
+            return pixels;
+        };
+        std::vector<const std::vector<std::size_t>*> largestFirst;
+        for (const auto& [name, group] : groups) largestFirst.push_back(&group);
+        std::ranges::stable_sort(largestFirst, std::greater{}, [&](const auto* group) { return area(*group); });
+
+        std::vector<std::vector<std::size_t>> pages;
+        const auto withGroup = [&](std::vector<std::size_t> page, const std::vector<std::size_t>& group) {
+            page.insert(page.end(), group.begin(), group.end());
+            std::ranges::sort(page);
+            return page;
+        };
+        const auto stampsOf = [&](const std::vector<std::size_t>& page) {
+            std::vector<Stamp> chosen;
+            for (const std::size_t i : page) chosen.push_back(stamps[i]);
+            return chosen;
+        };
+        for (const auto* group : largestFirst) {
+            const auto room = std::ranges::find_if(
+                pages, [&](const auto& page) { return fitOnOnePage(stampsOf(withGroup(page, *group))); });
+            // A group too large for any page goes on pages of its own.
+            if (room == pages.end()) {
+                pages.push_back(withGroup({}, *group));
+            } else {
+                *room = withGroup(*room, *group);
+            }
+        }
+
+        std::vector<std::vector<Stamp>> shared;
+        for (const auto& page : pages) shared.push_back(stampsOf(page));
+        return shared;
+    }
+
+    void addPage(const std::string& sheet, const Page& page) {
+        json& pages = pagesOf_[sheet];
+        const std::string image = sheet + (pages.empty() ? "" : "." + std::to_string(pages.size() + 1)) + ".png";
+        declareImage(image, page, build_);
+
+        json frames;
+        for (const Stamp& stamp : page.stamps) {
+            for (const std::size_t i : stamp.pictures) {
+                frames[pictures_[i].name] = describeFrame(pictures_[i], *rasters_[i], stamp);
+            }
+        }
+        pages.push_back({{"image", image}, {"size", {page.width, page.height}}, {"frames", frames}});
     }
 
     void declareList(const std::string& file, const std::vector<std::string>& sheets) {
