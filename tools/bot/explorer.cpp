@@ -78,10 +78,14 @@ bool isWayDown(Cell cell) {
     return seenStructure(cell)->isWalkable() || has(ItemType::SealKey);
 }
 
-bool isStandingRoom(Cell cell) {
+bool isRoomToStand(Cell cell, bool evenOnATrap) {
     const Structure* structure = seenStructure(cell);
     return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) && !showsHazard(cell) &&
-           !(structure && structure->isTrap() && structure->isActivatable(true));
+           (evenOnATrap || !(structure && structure->isTrap() && structure->isActivatable(true)));
+}
+
+bool isStandingRoom(Cell cell) {
+    return isRoomToStand(cell, false);
 }
 
 bool isWorthTaking(const Item& item, Cell cell) {
@@ -179,16 +183,20 @@ bool Explorer::search(const Routes& routes) {
         return visit(routes, isUnseen, "hunt");
     }
 
-    for (const int depth : searchDepths) {
-        const auto spot =
-            routes.nearest([&](Cell cell) { return adjoinsSuspectWall(cell, depth) && isStandingRoom(cell); });
-        if (!spot) continue;
-        const bool isThere = *spot == hero().cell;
-        const bool isNear = routes.nextTap(*spot) == *spot;
-        if ((isThere || !isNear) && tactics_.setSearching(isThere)) return true;
-        return isThere ? tactics_.wait("search") : tactics_.approach(routes, *spot, "search at");
+    // A known trap may be the only cell beside a wall, so it is stood on once there is nowhere else to search.
+    std::optional<Cell> spot;
+    for (const bool evenOnATrap : {false, true}) {
+        for (const int depth : searchDepths) {
+            if (spot) break;
+            spot = routes.nearest(
+                [&](Cell cell) { return adjoinsSuspectWall(cell, depth) && isRoomToStand(cell, evenOnATrap); });
+        }
     }
-    return false;
+    if (!spot) return false;
+    const bool isThere = *spot == hero().cell;
+    const bool isNear = routes.nextTap(*spot) == *spot;
+    if ((isThere || !isNear) && tactics_.setSearching(isThere)) return true;
+    return isThere ? tactics_.wait("search") : tactics_.approach(routes, *spot, "search at");
 }
 
 bool Explorer::leap(const Routes& routes) {
