@@ -184,14 +184,21 @@ bool Explorer::search(const Routes& routes) {
     }
 
     // A known trap may be the only cell beside a wall, so it is stood on once there is nowhere else to search.
+    // As on a visit, a spot is kept while it is still worth searching from: the detours around wares and creatures
+    // can make each step toward one spot bring another nearer, and back again.
     std::optional<Cell> spot;
     for (const bool evenOnATrap : {false, true}) {
         for (const int depth : searchDepths) {
-            if (spot) break;
-            spot = routes.nearest(
-                [&](Cell cell) { return adjoinsSuspectWall(cell, depth) && isRoomToStand(cell, evenOnATrap); });
+            const auto isSpot = [&](Cell cell) {
+                return adjoinsSuspectWall(cell, depth) && isRoomToStand(cell, evenOnATrap);
+            };
+            if (!spot && searchSpot_ != noCell && routes.reaches(searchSpot_) && isSpot(searchSpot_)) {
+                spot = searchSpot_;
+            }
+            if (!spot) spot = routes.nearest(isSpot);
         }
     }
+    searchSpot_ = spot.value_or(noCell);
     if (!spot) return false;
     const bool isThere = *spot == hero().cell;
     const bool isNear = routes.nextTap(*spot) == *spot;

@@ -42,6 +42,8 @@ private:
     std::array<int, gridCellCount> taps_{};
     std::array<int, gridCellCount> stepsToward_{};
     Cell goal_ = noCell;
+    /// Where the hero is on the way to search.
+    Cell searchSpot_ = noCell;
     CellSet trodden_;
     CellSet searched_;
     /// Since starting over.
