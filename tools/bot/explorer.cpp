@@ -119,7 +119,17 @@ bool Explorer::act(const Routes& routes) {
                            routes, [this](Cell cell) { return hasLoot(cell); }, "loot") ||
                        descend(routes)))
         return true;
-    return explore(routes) || descend(routes) || burnBarricade(routes) || search(routes) || leap(routes) || startOver();
+    return explore(routes) || descend(routes) || burnBarricade(routes) || trample(routes) || search(routes) ||
+           leap(routes) || startOver();
+}
+
+/// Tall grass hides what lies in it, a key as well as anything, until the hero walks through.
+bool Explorer::trample(const Routes& routes) {
+    const auto isUntrodden = [this](Cell cell) {
+        return seenStructure(cell) && GameRuntime::getInstance().isTallGrass(cell) && !trodden_[cellIndex(cell)] &&
+               isStandingRoom(cell);
+    };
+    return visit(routes, isUntrodden, "trample");
 }
 
 bool Explorer::recuperate(const Routes& routes) {
@@ -258,7 +268,10 @@ bool Explorer::hasLoot(Cell cell) const {
     constexpr int ampleRoom = 4;
     const int worth = lootWorth_[cellIndex(cell)];
     if (worth == 0 || showsHazard(cell) || seenCreature(cell) || isStairs(seenTerrain(cell))) return false;
-    return worth > junkWorth || freePackSlots() >= ampleRoom;
+    // What opens a lock may be the only way on, however full the pack.
+    const Item* item = seenItem(cell);
+    const bool opensLocks = item && isOneOf(item->type, ItemType::DoorKey, ItemType::SealKey, ItemType::Pickaxe);
+    return opensLocks || worth > junkWorth || freePackSlots() >= ampleRoom;
 }
 
 bool Explorer::adjoinsSuspectWall(Cell cell, int depth) const {

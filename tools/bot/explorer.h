@@ -25,6 +25,7 @@ private:
     bool explore(const Routes& routes);
     bool burnBarricade(const Routes& routes);
     bool descend(const Routes& routes);
+    bool trample(const Routes& routes);
     bool search(const Routes& routes);
     bool leap(const Routes& routes);
     bool startOver();
