@@ -193,7 +193,13 @@ void GameRuntime::completeTargeting(Cell cell) {
     resetSelectable(false);
     mapView().updateSelectable();
     const SelectMode mode = std::exchange(selectMode, SelectMode::Play);
-    if (mode == SelectMode::SpellTarget) {
+    if (!hero().isNewCommandAcceptable()) {
+        // A helpless hero's turns pass on their own while the player aims. An aim that lands in the middle of one is
+        // void: a plan made then would outlast the turn, and bar every order after it.
+        hud().closePopup(false);
+        targetedItem = nullptr;
+        castFromBag = false;
+    } else if (mode == SelectMode::SpellTarget) {
         letPlayerMagicWithTargeting(cell);
     } else if (mode == SelectMode::ThrowTarget) {
         letPlayerThrowWithTargeting(cell);

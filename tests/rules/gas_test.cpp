@@ -66,6 +66,20 @@ TEST(Fire, RunsThroughGrassAndStopsAtBareFloor) {
     EXPECT_TRUE(floor.runtime().isTallGrass({4, 0}));
 }
 
+TEST(Fire, BurnsOutOverATrapAndLeavesIt) {
+    TestFloor floor;
+    const Cell plate{2, 2};
+    const Structure& trap = TestFloor::addStructure(plate, StructureKind::FireTrap);
+    const StructureState armed = trap.state;
+    floor.runtime().dropItem(plate, Item::createRandomScroll(), DropStyle::Still);
+    floor.runtime().setGas(50, 0, plate, GasType::Fire);
+    ASSERT_EQ(cellsWith(GasType::Fire), 1);
+
+    for (int step = 0; step < 6; ++step) passTime(10);
+    EXPECT_EQ(cellsWith(GasType::Fire), 0);
+    EXPECT_EQ(trap.state, armed);
+}
+
 TEST(Fire, CooksMeatBurnsScrollsAndKeepsThePileInOrder) {
     TestFloor floor;
     const Cell pile{2, 2};

@@ -107,6 +107,23 @@ TEST(Targeting, AnItemLostWhileAimingIsNotUsed) {
     EXPECT_FALSE(GameData::isIdentified(type));
 }
 
+TEST(Targeting, AnAimThatLandsInTheMiddleOfATurnIsVoid) {
+    TestFloor floor;
+    floor.addMonster({4, 5});
+    const ItemType type = scrollThatStartsWith(ItemOperationType::AimAtCreature);
+    Item& scroll = floor.give(type, 2);
+    const int carried = floor.hero().haveItemNum(type);
+    floor.runtime().letPlayerMagic(scroll, true);
+    // A helpless hero's turn goes on while the player aims.
+    floor.hero().setNewCommandAcceptable(false);
+
+    EXPECT_TRUE(floor.runtime().onTapEvent({4, 5}));
+    EXPECT_EQ(floor.runtime().selectMode, SelectMode::Play);
+    EXPECT_EQ(floor.hero().actionCode, ActionCode::Idle);
+    EXPECT_FALSE(floor.hero().itemInUse);
+    EXPECT_EQ(floor.hero().haveItemNum(type), carried);
+}
+
 TEST(Targeting, OnlyFireIsThrownAtAClosedDoor) {
     TestFloor floor({"@.+"});
     EXPECT_TRUE(floor.runtime().throwable(floor.give(ItemType::FirePotion), {2, 0}));

@@ -90,6 +90,10 @@ public:
         } catch (const GameError& error) {
             report(Outcome::Error, error.what());
         } catch (const std::runtime_error& halt) {
+            // What went wrong may be what brought the game to a halt, even before it had a screen to describe.
+            if (const std::vector<std::string> problems = game_.problems.take(); !problems.empty()) {
+                return report(Outcome::Error, problems.front());
+            }
             hands_.photograph("stuck_" + std::to_string(orders_.seed));
             report(Outcome::Stuck, describeHalt() + ": " + halt.what());
         }

@@ -80,10 +80,14 @@ bool isWayDown(Cell cell) {
     return seenStructure(cell)->isWalkable() || has(ItemType::SealKey);
 }
 
-bool isStandingRoom(Cell cell) {
+bool isRoomToStand(Cell cell, bool evenOnATrap) {
     const Structure* structure = seenStructure(cell);
     return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) && !showsHazard(cell) &&
-           !(structure && structure->isTrap() && structure->isActivatable(true));
+           (evenOnATrap || !(structure && structure->isTrap() && structure->isActivatable(true)));
+}
+
+bool isStandingRoom(Cell cell) {
+    return isRoomToStand(cell, false);
 }
 
 bool isWorthTaking(const Item& item, Cell cell) {
@@ -119,7 +123,17 @@ bool Explorer::act(const Routes& routes) {
                            routes, [this](Cell cell) { return hasLoot(cell); }, "loot") ||
                        descend(routes)))
         return true;
-    return explore(routes) || descend(routes) || burnBarricade(routes) || search(routes) || leap(routes) || startOver();
+    return explore(routes) || descend(routes) || burnBarricade(routes) || trample(routes) || search(routes) ||
+           leap(routes) || startOver();
+}
+
+/// Tall grass hides what lies in it, a key as well as anything, until the hero walks through.
+bool Explorer::trample(const Routes& routes) {
+    const auto isUntrodden = [this](Cell cell) {
+        return seenStructure(cell) && GameRuntime::getInstance().isTallGrass(cell) && !trodden_[cellIndex(cell)] &&
+               isStandingRoom(cell);
+    };
+    return visit(routes, isUntrodden, "trample");
 }
 
 bool Explorer::recuperate(const Routes& routes) {
@@ -199,16 +213,27 @@ bool Explorer::search(const Routes& routes) {
         return visit(routes, isUnseen, "hunt");
     }
 
-    for (const int depth : searchDepths) {
-        const auto spot =
-            routes.nearest([&](Cell cell) { return adjoinsSuspectWall(cell, depth) && isStandingRoom(cell); });
-        if (!spot) continue;
-        const bool isThere = *spot == hero().cell;
-        const bool isNear = routes.nextTap(*spot) == *spot;
-        if ((isThere || !isNear) && tactics_.setSearching(isThere)) return true;
-        return isThere ? tactics_.wait("search") : tactics_.approach(routes, *spot, "search at");
+    // A known trap may be the only cell beside a wall, so it is stood on once there is nowhere else to search.
+    // As on a visit, a spot is kept while it is still worth searching from: the detours around wares and creatures
+    // can make each step toward one spot bring another nearer, and back again.
+    std::optional<Cell> spot;
+    for (const bool evenOnATrap : {false, true}) {
+        for (const int depth : searchDepths) {
+            const auto isSpot = [&](Cell cell) {
+                return adjoinsSuspectWall(cell, depth) && isRoomToStand(cell, evenOnATrap);
+            };
+            if (!spot && searchSpot_ != noCell && routes.reaches(searchSpot_) && isSpot(searchSpot_)) {
+                spot = searchSpot_;
+            }
+            if (!spot) spot = routes.nearest(isSpot);
+        }
     }
-    return false;
+    searchSpot_ = spot.value_or(noCell);
+    if (!spot) return false;
+    const bool isThere = *spot == hero().cell;
+    const bool isNear = routes.nextTap(*spot) == *spot;
+    if ((isThere || !isNear) && tactics_.setSearching(isThere)) return true;
+    return isThere ? tactics_.wait("search") : tactics_.approach(routes, *spot, "search at");
 }
 
 bool Explorer::leap(const Routes& routes) {
@@ -263,7 +288,10 @@ bool Explorer::hasLoot(Cell cell) const {
     constexpr int ampleRoom = 4;
     const int worth = lootWorth_[cellIndex(cell)];
     if (worth == 0 || showsHazard(cell) || seenCreature(cell) || isStairs(seenTerrain(cell))) return false;
-    return worth > junkWorth || freePackSlots() >= ampleRoom;
+    // What opens a lock may be the only way on, however full the pack.
+    const Item* item = seenItem(cell);
+    const bool opensLocks = item && isOneOf(item->type, ItemType::DoorKey, ItemType::SealKey, ItemType::Pickaxe);
+    return opensLocks || worth > junkWorth || freePackSlots() >= ampleRoom;
 }
 
 bool Explorer::adjoinsSuspectWall(Cell cell, int depth) const {

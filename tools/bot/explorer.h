@@ -26,6 +26,7 @@ private:
     bool explore(const Routes& routes);
     bool burnBarricade(const Routes& routes);
     bool descend(const Routes& routes);
+    bool trample(const Routes& routes);
     bool search(const Routes& routes);
     bool leap(const Routes& routes);
     bool startOver();
@@ -43,6 +44,8 @@ private:
     std::array<int, gridCellCount> taps_{};
     std::array<int, gridCellCount> stepsToward_{};
     Cell goal_ = noCell;
+    /// Where the hero is on the way to search.
+    Cell searchSpot_ = noCell;
     CellSet trodden_;
     CellSet searched_;
     /// Since starting over.
