@@ -2,7 +2,9 @@
 #include "rules/tables/item_table.h"
 #include "text/hero.h"
 #include "text/inventory.h"
+#include "ui/craft/ui_craft_animation.h"
 #include "ui/dungeon/item_actions.h"
+#include "ui/dungeon/ui_select_item.h"
 #include "ui/dungeon/ui_select_location.h"
 #include "ui/popup/ui_message_box.h"
 
@@ -103,6 +105,26 @@ TEST_F(InventoryScenario, EveryItemHasADetailWhoseButtonsFit) {
         EXPECT_LE(actionsFor(*item).size(), roomForButtons) << toInt(row.type);
         UIItemDetail::create(*item, false, ItemDetailLayout::Automatic);
     }
+}
+
+TEST_F(InventoryScenario, SpareGearIsBrokenDownOrSpentOnAnArtifactFromItsDetail) {
+    act(give(ItemType::Greatsword), "botton_break");
+    game.waitFor<UIMessageBox>();
+    game.tap("buttonYes");
+    game.waitFor<UICraftAnimation>();
+    EXPECT_EQ(carried(ItemType::Greatsword), 0);
+    EXPECT_GT(carried(ItemType::Iron) + carried(ItemType::Steel), 0);
+    backOut();
+
+    const auto artifact = std::ranges::find_if(
+        itemRows(), [](const ItemRow& row) { return row.artifact && Item::createItem(row.type)->isWeapon(); });
+    ASSERT_NE(artifact, itemRows().end());
+    Item& relic = give(artifact->type);
+    relic.upgradeLevel = 1;
+    act(relic, "FileNode_1");
+    game.waitFor<UIMessageBox>();
+    game.tap("buttonYes");
+    EXPECT_EQ(game.waitFor<UISelectItem>().mode(), SelectItemMode::UpgradeWithArtifact);
 }
 
 TEST_F(InventoryScenario, ACursedItemStaysOn) {
