@@ -176,6 +176,28 @@ TEST_F(InventoryScenario, UsingAnItemUpReturnsToPlay) {
     EXPECT_NE(hero().spellBag->isInBag(ItemType::HealElderScroll), nullptr);
 }
 
+TEST_F(InventoryScenario, ALitTorchSetsABarricadeAlightAndBurnsTheFallen) {
+    Structure& barricade = TestFloor::addStructure(beside, StructureKind::Barricade);
+    act(give(ItemType::Torch), "buttonOperate");
+    game.waitForTurn();
+    game.tapCell(beside);
+    game.waitForTurn();
+    EXPECT_NE(runtime().getGas(beside, GasType::Fire), nullptr);
+    EXPECT_FALSE(hero().isTorchEnabled()) << "the torch is spent";
+
+    barricade.state = StructureState::Removed;
+    runtime().resetGas(GasType::Fire, beside);
+    constexpr Cell behind{4, 5};
+    TestFloor::addMonster(behind).actionCode = ActionCode::FallenRising;
+    act(give(ItemType::Torch), "buttonOperate");
+    game.waitForTurn();
+    game.tapCell(behind);
+    game.waitForTurn();
+    const Actor* fallen = runtime().getActor(behind);
+    EXPECT_TRUE(!fallen || fallen->isDyingOrDead()) << "fire finishes the fallen, who would rise again";
+    EXPECT_FALSE(hero().isTorchEnabled());
+}
+
 TEST_F(InventoryScenario, AThrowCanBeCalledOffOrAimed) {
     Item& cudgel = give(ItemType::Cudgel);
     act(cudgel, "buttonThrow");
