@@ -5,6 +5,7 @@
 #include "platform/host/in_app_purchase.h"
 #include "platform/host/native_wrapper.h"
 #include "support/files.h"
+#include "support/log.h"
 
 namespace vorthane {
 namespace {
@@ -33,6 +34,16 @@ TEST_F(Desktop, SharingKeepsEveryPicture) {
     EXPECT_EQ(NativeWrapper::share("", "", folder.pathOf("shot.png")), folder.pathOf("out/shot.png"));
     EXPECT_EQ(NativeWrapper::share("", "", folder.pathOf("shot.png")), folder.pathOf("out/shot-2.png"));
     EXPECT_EQ(asText(*readFile(folder.pathOf("out/shot-2.png"))), "pixels");
+}
+
+TEST_F(Desktop, CopiesTheSavesOutAndSaysWhichOneItCouldNot) {
+    ProblemRecorder problems;
+    ASSERT_TRUE(replaceFile(folder.pathOf("gamedata1.dat"), asBytes("account")));
+    NativeWrapper::copyToExternal({folder.pathOf("gamedata1.dat"), "gamedata1.dat"},
+                                  {folder.pathOf("gone.dat"), "gamedata3.dat"});
+    EXPECT_EQ(asText(*readFile(folder.pathOf("out/gamedata1.dat"))), "account");
+    EXPECT_FALSE(fileExists(folder.pathOf("out/gamedata3.dat")));
+    EXPECT_THAT(problems.take(), testing::ElementsAre(testing::HasSubstr("cannot copy " + folder.pathOf("gone.dat"))));
 }
 
 TEST_F(Desktop, FakesNoServiceAndFailsAPurchaseAtOnce) {

@@ -1,4 +1,5 @@
 #include "play/account_scenario.h"
+#include "text/server_notices.h"
 #include "ui/menu/ui_achievements.h"
 
 namespace vorthane {
@@ -21,6 +22,22 @@ TEST_F(AchievementList, AReachedOneIsClaimedOnceAndOpensTheNextOfItsChain) {
     EXPECT_EQ(topRow(), 1);
     EXPECT_FALSE(game.get<engine::Button>("scrollView/FileNode_1").isEnabled());
     EXPECT_EQ(account().medals, medals + first.reward);
+}
+
+TEST_F(AchievementList, OneThatTheServerHasPaidAlreadyIsOnlyMarkedSo) {
+    const AchievementRow& first = achievementTable()[0];
+    reachFloor(first.threshold);
+    open<UIAchievements>(MainMenuButton::Achievements);
+    game.tap("scrollView/FileNode_1");
+    watchReveal();
+    const int medals = account().medals;
+
+    account().achievementState[0] = AchievementState::Reached;
+    uiLayer().gameNet().prepareRequestAchievementReward(0);
+    ask();
+    EXPECT_THAT(answerBox(), says(Text::NoticeDeedAlreadyPaid));
+    EXPECT_EQ(account().medals, medals);
+    EXPECT_NE(account().achievementState[0], AchievementState::Reached);
 }
 
 }  // namespace

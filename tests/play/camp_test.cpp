@@ -56,6 +56,21 @@ TEST_F(CampScenario, ARestIsReportedAndATapEndsIt) {
     expectPlayGoesOn();
 }
 
+TEST_F(CampScenario, TheNightsEventIsToldWithWhatWasTaken) {
+    const std::pair<RestEvent, std::string> cases[] = {
+        {{RestEventKind::Nothing}, getText(Text::RestUneventful)},
+        {{RestEventKind::GoldStolen, ItemType::Gold, 120}, "120"},
+        {{RestEventKind::ItemStolen, ItemType::Iron, 1}, Item::getNameTextByItemType(ItemType::Iron)},
+        {{RestEventKind::MonsterCame}, getText(Text::RestMonsterCame)},
+    };
+    for (const auto& [event, told] : cases) {
+        uiLayer().openPopup(UIRest::create({.event = event}), false);
+        game.waitFor<UIRest>();
+        EXPECT_THAT(game.visibleText(), testing::HasSubstr(told)) << toInt(event.kind);
+        backOut();
+    }
+}
+
 TEST_F(CampScenario, TheHeroTakesNoOrdersWhileFallingAsleep) {
     sitByFire();
     const Cell seat = hero().cell;

@@ -1,4 +1,6 @@
 #include "play/dungeon_scenario.h"
+#include "text/cell_info.h"
+#include "text/structures.h"
 #include "ui/dungeon/ui_select_location.h"
 #include "ui/dungeon/ui_view_info.h"
 
@@ -33,6 +35,25 @@ TEST_F(CellInfoScenario, TheUppermostThingIsDescribed) {
     EXPECT_THAT(inspect(beside), HasSubstr("The weapon in its hand"));
 
     EXPECT_THAT(inspect({30, 30}), HasSubstr("Unexplored"));
+}
+
+TEST_F(CellInfoScenario, EveryTerrainAndAGlassChestSayWhatTheyAre) {
+    const std::pair<TileType, TextId> terrains[] = {
+        {TileType::Chasm, Text::TerrainChasm},     {TileType::StairsDown, Text::TerrainStairs},
+        {TileType::Wall, Text::TerrainWall},       {TileType::DeepWater, Text::TerrainWater},
+        {TileType::ShopFloor, Text::TerrainFloor},
+    };
+    for (const auto& [tile, name] : terrains) {
+        runtime().setTileType(beside, tile);
+        EXPECT_THAT(inspect(beside), HasSubstr(getText(name))) << toInt(tile);
+    }
+
+    constexpr Cell behind{4, 5};
+    Structure& chest = TestFloor::addStructure(behind, StructureKind::GlassChest);
+    chest.item.reset();
+    EXPECT_THAT(inspect(behind), HasSubstr(getText(Text::GlassChestEmptyDescription)));
+    chest.item = Item::createItem(ItemType::Sabre);
+    EXPECT_THAT(inspect(behind), HasSubstr("Sabre"));
 }
 
 TEST_F(CellInfoScenario, LookingEndsWithTheButtonsBack) {

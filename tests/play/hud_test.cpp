@@ -111,6 +111,18 @@ TEST_F(HudTest, LogSentencesTakeTheFormThatTheirNamesNeed) {
     sword->identified = true;
     EXPECT_THAT(upgraded().text, HasSubstr(std::to_string(sword->getRequiredStrength()) + " strength"));
     EXPECT_EQ(upgraded().color, LogColor::Green);
+
+    const auto name = [](ItemType type) { return Item::getNameTextByItemType(type); };
+    EXPECT_THAT(
+        composeLogSentence(Text::LogBecameArtifact, toInt(ItemType::ShortSword), toInt(ItemType::Greatsword), nullptr)
+            .text,
+        testing::AllOf(HasSubstr(name(ItemType::ShortSword)), HasSubstr(name(ItemType::Greatsword))));
+    EXPECT_THAT(composeLogSentence(Text::LogStructureEmpty, toInt(StructureKind::GlassChest), -1, nullptr).text,
+                HasSubstr("Glass Chest"));
+    const LogSentence atLimit =
+        composeLogSentence(Text::LogSpellAtLimit, toInt(ItemType::HealElderScroll), -1, nullptr);
+    EXPECT_THAT(atLimit.text, HasSubstr(getText(Item::getNameTextIDByItemType(ItemType::HealElderScroll, true))));
+    EXPECT_EQ(atLimit.color, LogColor::Red);
 }
 
 TEST_F(HudTest, SoundObeysTheOption) {

@@ -2,7 +2,9 @@
 #include "rules/tables/item_table.h"
 #include "text/hero.h"
 #include "text/inventory.h"
+#include "ui/craft/ui_craft_animation.h"
 #include "ui/dungeon/item_actions.h"
+#include "ui/dungeon/ui_select_item.h"
 #include "ui/dungeon/ui_select_location.h"
 #include "ui/popup/ui_message_box.h"
 
@@ -105,6 +107,26 @@ TEST_F(InventoryScenario, EveryItemHasADetailWhoseButtonsFit) {
     }
 }
 
+TEST_F(InventoryScenario, SpareGearIsBrokenDownOrSpentOnAnArtifactFromItsDetail) {
+    act(give(ItemType::Greatsword), "botton_break");
+    game.waitFor<UIMessageBox>();
+    game.tap("buttonYes");
+    game.waitFor<UICraftAnimation>();
+    EXPECT_EQ(carried(ItemType::Greatsword), 0);
+    EXPECT_GT(carried(ItemType::Iron) + carried(ItemType::Steel), 0);
+    backOut();
+
+    const auto artifact = std::ranges::find_if(
+        itemRows(), [](const ItemRow& row) { return row.artifact && Item::createItem(row.type)->isWeapon(); });
+    ASSERT_NE(artifact, itemRows().end());
+    Item& relic = give(artifact->type);
+    relic.upgradeLevel = 1;
+    act(relic, "FileNode_1");
+    game.waitFor<UIMessageBox>();
+    game.tap("buttonYes");
+    EXPECT_EQ(game.waitFor<UISelectItem>().mode(), SelectItemMode::UpgradeWithArtifact);
+}
+
 TEST_F(InventoryScenario, ACursedItemStaysOn) {
     Item& weapon = *hero().getMainHand();
     weapon.blessState = BlessState::Cursed;
@@ -152,6 +174,28 @@ TEST_F(InventoryScenario, UsingAnItemUpReturnsToPlay) {
     }
     EXPECT_TRUE(hero().isTorchEnabled());
     EXPECT_NE(hero().spellBag->isInBag(ItemType::HealElderScroll), nullptr);
+}
+
+TEST_F(InventoryScenario, ALitTorchSetsABarricadeAlightAndBurnsTheFallen) {
+    Structure& barricade = TestFloor::addStructure(beside, StructureKind::Barricade);
+    act(give(ItemType::Torch), "buttonOperate");
+    game.waitForTurn();
+    game.tapCell(beside);
+    game.waitForTurn();
+    EXPECT_NE(runtime().getGas(beside, GasType::Fire), nullptr);
+    EXPECT_FALSE(hero().isTorchEnabled()) << "the torch is spent";
+
+    barricade.state = StructureState::Removed;
+    runtime().resetGas(GasType::Fire, beside);
+    constexpr Cell behind{4, 5};
+    TestFloor::addMonster(behind).actionCode = ActionCode::FallenRising;
+    act(give(ItemType::Torch), "buttonOperate");
+    game.waitForTurn();
+    game.tapCell(behind);
+    game.waitForTurn();
+    const Actor* fallen = runtime().getActor(behind);
+    EXPECT_TRUE(!fallen || fallen->isDyingOrDead()) << "fire finishes the fallen, who would rise again";
+    EXPECT_FALSE(hero().isTorchEnabled());
 }
 
 TEST_F(InventoryScenario, AThrowCanBeCalledOffOrAimed) {

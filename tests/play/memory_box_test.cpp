@@ -1,4 +1,5 @@
 #include "play/account_scenario.h"
+#include "state/memory_box.h"
 #include "state/server_time.h"
 #include "state/text_format.h"
 #include "text/memory_boxes.h"
@@ -34,6 +35,24 @@ TEST_F(MemoryBoxes, ABoxWaitsOnTheServersClockAcrossARestartAndIsThenOpened) {
     game.waitFor<UIGetRune>();
     EXPECT_TRUE(account().boxSlots[0].isEmpty());
     EXPECT_EQ(account().medals, medals);
+}
+
+TEST_F(MemoryBoxes, ARunThatEndsWithEverySlotTakenLeadsBackToTheMenuWithoutABox) {
+    for (int slot = 0; slot < boxSlotCount; ++slot) earnBox();
+    const auto boxTypes = [this] {
+        std::vector<ItemType> types;
+        for (const MemoryBoxSlot& slot : account().boxSlots) types.push_back(slot.type);
+        return types;
+    };
+    const std::vector<ItemType> kept = boxTypes();
+    ASSERT_EQ(std::ranges::count(kept, ItemType::None), std::ssize(kept) - boxSlotCount);
+
+    announceRun();
+    uiLayer().gameNet().prepareNewBox(0, NewBoxKind::NormalEndOfRun);
+    ask();
+    game.waitFor<UIMainmenu>();
+    EXPECT_EQ(game.topWindow<UIGetCrystal>(), nullptr);
+    EXPECT_EQ(boxTypes(), kept);
 }
 
 TEST_F(MemoryBoxes, WhileOneWaitsAnotherCanOnlyBeBoughtOpen) {

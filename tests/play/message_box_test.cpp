@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/widget/button.h"
 #include "fixtures/raw_socket.h"
 #include "platform/net/game_net.h"
@@ -272,6 +274,29 @@ TEST_F(MessageBoxTest, AnAccountThatTheServerDoesNotKnowSignsInAfreshAtTheNextSt
     game.restart();
     EXPECT_EQ(UIMessageBox::getInstance(), nullptr);
     EXPECT_GE(account().userId, 0);
+}
+
+TEST_F(MessageBoxTest, ALoginThatAsksForTheSavesHasThemCopiedOutOncePerProcess) {
+    account().save();
+    std::ofstream(settings().savePath("gamedata3.dat")) << "a run of an older version";
+    const RawSocket listener = RawSocket::bound();
+    listener.listen();
+    settings().serverPort = listener.port();
+
+    // The login reply that merges nothing: no boxes, runes or recipes, and every later field 0.
+    Bytes reply{static_cast<std::uint8_t>(PacketType::LoginReply),
+                static_cast<std::uint8_t>(ReplyResult::LoginCopySaves)};
+    reply.resize(2 + 4 * 49);
+    const auto calls = [this] {
+        return std::ranges::count(game.host.calls, "copyToExternal gamedata1.dat gamedata3.dat");
+    };
+    for (int login = 0; login < 2; ++login) {
+        uiLayer().gameNet().prepareLogin();
+        uiLayer().sendPacket();
+        listener.accept().send(makeFrame(reply));
+        game.waitUntil("the login to be answered", [] { return !uiLayer().isBlocked(); });
+        EXPECT_EQ(calls(), 1) << login;
+    }
 }
 
 TEST_F(MessageBoxTest, AGameServicePlayerFindsTheirAccountAgainOnAnotherInstall) {

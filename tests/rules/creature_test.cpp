@@ -186,6 +186,25 @@ TEST(Buffs, ImmunityCoversBothSlotsOfAnEffect) {
     EXPECT_FALSE(shambler.isPoisoned());
 }
 
+TEST(Buffs, ThornsHurtRegenerationHealsAndADelayedBlastGoesOffAsItEnds) {
+    TestFloor floor;
+    Actor& thorned = floor.addMonster({1, 1}, TombOgre);
+    Actor& healing = floor.addMonster({3, 3}, TombOgre);
+    Actor& primed = floor.addMonster({7, 7}, TombOgre);
+    for (Actor* ogre : {&thorned, &healing, &primed}) ogre->stats.hp = ogre->stats.hpMax = 500;
+    healing.stats.hp = 100;
+    thorned.addBuff(BuffType::ThornRoot, 60, 7, 10);
+    healing.addBuff(BuffType::Regeneration, 60, 10, 10);
+    primed.addBuff(BuffType::DelayedBlast, 20);
+    for (Actor* ogre : {&thorned, &healing, &primed}) ogre->progressBuff(30);
+
+    EXPECT_LT(thorned.stats.hp, 500);
+    EXPECT_EQ(healing.stats.hp, 250);
+    EXPECT_FALSE(primed.buffs.has(BuffType::DelayedBlast));
+    EXPECT_TRUE(primed.buffs.has(BuffType::Stun));
+    EXPECT_LT(primed.stats.hp, 500);
+}
+
 TEST(Buffs, StoppedTimeIsPaidInEnergyAndThenInBlood) {
     TestFloor floor;
     Player& hero = floor.hero();

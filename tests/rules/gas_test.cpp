@@ -32,13 +32,52 @@ TEST(Gas, PoisonActsAtOnceSpreadsOnceAndClears) {
 }
 
 TEST(Gas, SpreadsNoFartherThanItsKindAllowsAndNeverIntoWalls) {
-    const std::pair<GasType, int> cases[] = {{GasType::Poison, 3}, {GasType::Sleep, 5}, {GasType::Regeneration, 1}};
+    const std::pair<GasType, int> cases[] = {
+        {GasType::Poison, 3}, {GasType::Sleep, 5}, {GasType::Stun, 5}, {GasType::Regeneration, 1}};
     for (const auto& [type, cells] : cases) {
         TestFloor floor({"###########", "#........@#", "###########"});
         floor.runtime().setGas(200, 0, {1, 1}, type);
         for (int step = 0; step < 10; ++step) passTime(10);
         EXPECT_EQ(cellsWith(type), cells);
     }
+}
+
+TEST(Gas, TheAbbotFeedsOnPoisonThatChokesOthers) {
+    TestFloor floor;
+    Actor& abbot = floor.addMonster({3, 3}, ActorKind::BoneAbbot);
+    Actor& rat = floor.addMonster({7, 7});
+    for (Actor* creature : {&abbot, &rat}) {
+        creature->stats.hpMax = 200;
+        creature->stats.hp = 100;
+        floor.runtime().setGas(20, 0, creature->cell, GasType::Poison);
+    }
+    EXPECT_EQ(abbot.stats.hp, 104);
+    EXPECT_LT(rat.stats.hp, 100);
+    EXPECT_TRUE(rat.isPoisoned());
+}
+
+TEST(Gas, EveryKindStaysOnItsCellWhenTheFloorIsLoadedAgain) {
+    TestFloor floor({R"(@.....")"});
+    const GasType kinds[] = {GasType::Poison,          GasType::Sleep, GasType::Regeneration,
+                             GasType::Invulnerability, GasType::Stun,  GasType::Fire};
+    for (int x = 1; const GasType kind : kinds) {
+        floor.runtime().setGas(30 + x, x, {x, 0}, kind);
+        ++x;
+    }
+    passTime(4);
+
+    TestFloor::reload();
+    for (int x = 1; const GasType kind : kinds) {
+        SCOPED_TRACE(toInt(kind));
+        const Gas* gas = TestFloor::runtime().getGas({x, 0}, kind);
+        ASSERT_NE(gas, nullptr);
+        EXPECT_EQ(gas->amount, kind == GasType::Fire ? 15 : 30 + x);
+        EXPECT_EQ(gas->generation, x);
+        ++x;
+    }
+    passTime(6);
+    EXPECT_EQ(TestFloor::runtime().getGas({6, 0}, GasType::Fire)->amount, 5)
+        << "the points gathered before the save still count";
 }
 
 TEST(Gas, TakesOneStepAtATimeAndMergesToTheStrongerAndYounger) {
@@ -78,6 +117,15 @@ TEST(Fire, BurnsOutOverATrapAndLeavesIt) {
     for (int step = 0; step < 6; ++step) passTime(10);
     EXPECT_EQ(cellsWith(GasType::Fire), 0);
     EXPECT_EQ(trap.state, armed);
+}
+
+TEST(Fire, SetsAlightWhoeverStandsInIt) {
+    TestFloor floor({R"(@".)"});
+    const Actor& rat = floor.addMonster({1, 0});
+    floor.runtime().setGas(50, 0, {1, 0}, GasType::Fire);
+    EXPECT_FALSE(rat.buffs.has(BuffType::Burning));
+    passTime(10);
+    EXPECT_TRUE(rat.buffs.has(BuffType::Burning));
 }
 
 TEST(Fire, CooksMeatBurnsScrollsAndKeepsThePileInOrder) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "fixtures/hero_test.h"
+#include "rules/hero/meal.h"
 #include "rules/tables/hero_class_table.h"
 #include "runtime/display/actor_view.h"
 #include "state/text_data_manager.h"
@@ -75,6 +76,33 @@ TEST_F(HeroLife, TimeHealsRestoresAndWearies) {
     hero().stamina = 30;
     hero().checkAndRecovery(10);
     EXPECT_GT(hero().stats.hp, 12);
+}
+
+TEST_F(HeroLife, MealRunesFillRefreshEnergiseAndShield) {
+    struct Meal {
+        int hunger, tiredness, energy;
+        bool shielded;
+    };
+    const auto eat = [this](ItemType food, RuneType rune) {
+        hero().equipment = {};
+        if (rune != RuneType::None) setRune(rune);
+        hero().removeAllBuff();
+        hero().hunger = hero().tiredness = 600;
+        hero().energy = 0;
+        digest(hero(), give(food));
+        return Meal{hero().hunger, hero().tiredness, hero().energy, hero().buffs.has(BuffType::Shield)};
+    };
+    const Meal seed = eat(ItemType::HeartleafSeed, RuneType::None);
+
+    EXPECT_LT(eat(ItemType::HeartleafSeed, RuneType::HeartyMeal).hunger, seed.hunger);
+    EXPECT_LT(eat(ItemType::MeatPie, RuneType::HeartyMeal).tiredness, eat(ItemType::MeatPie, RuneType::None).tiredness);
+    EXPECT_GT(eat(ItemType::HeartleafSeed, RuneType::EnergyMeal).energy, seed.energy);
+    const Meal eater = eat(ItemType::HeartleafSeed, RuneType::SeedEater);
+    EXPECT_LT(eater.hunger, seed.hunger);
+    EXPECT_GT(eater.energy, seed.energy);
+    EXPECT_FALSE(seed.shielded);
+    EXPECT_TRUE(eat(ItemType::HeartleafSeed, RuneType::SeedShield).shielded);
+    EXPECT_FALSE(eat(ItemType::MeatPie, RuneType::SeedShield).shielded) << "only a seed calls on it";
 }
 
 TEST_F(HeroLife, HungerStopsHealingAndStarvationHurts) {

@@ -188,6 +188,23 @@ TEST(ItemValues, ARepairCostsMaximumDurabilityUnlessTheKitIsBlessed) {
     EXPECT_EQ(sword->durability, 144);
 }
 
+TEST(ItemValues, ACursedKitGivesBackLessAndARepairRuneMore) {
+    TestFloor floor;
+    const auto repaired = [](BlessState kit) {
+        const ItemPtr sword = make(ItemType::ShortSword);
+        sword->durability = 0;
+        sword->repair(make(ItemType::RepairKit, 0, kit));
+        return std::pair(sword->durability, sword->maxDurability);
+    };
+    const auto [cursed, cursedMax] = repaired(BlessState::Cursed);
+    EXPECT_EQ(cursed, cursedMax * 65 / 100);
+    EXPECT_LE(cursedMax, 120) << "a cursed kit wears the most away";
+
+    floor.hero().equipment.put(EquipmentSlot::Rune2, make(Item::getItemTypeFromRuneType(RuneType::Repair)));
+    const auto [helped, helpedMax] = repaired(BlessState::Normal);
+    EXPECT_GT(helped, helpedMax * 75 / 100);
+}
+
 TEST(ItemValues, PricesFollowTierLevelAndDepth) {
     SaveFolder folder;
     const ItemPtr sword = make(ItemType::LongSword, 2);

@@ -180,6 +180,20 @@ TEST_F(Structures, AMurkySpringCanBeClearedAndKeepsAPotionForTheNextDrink) {
     EXPECT_TRUE(hero().isLevitation());
 }
 
+TEST_F(Structures, AMurkySpringEitherHealsOrPoisons) {
+    Structure& spring = addStructure(beside, Kind::MurkySpring);
+    std::set<bool> poisonedBy;
+    for (int sip = 0; sip < 64 && poisonedBy.size() < 2; ++sip) {
+        hero().removeAllDebuff();
+        hero().stats.hp = 10;
+        drink(spring);
+        poisonedBy.insert(hero().isPoisoned());
+        EXPECT_EQ(hero().stats.hp, hero().isPoisoned() ? 10 : 10 + hero().stats.hpMax * 3 / 10);
+        EXPECT_EQ(spring.state, State::UsedUp);
+    }
+    EXPECT_EQ(poisonedBy.size(), 2U);
+}
+
 TEST_F(Structures, AWellAlwaysGivesSomethingBack) {
     Structure& well = addStructure(beside, Kind::Transmuter);
     offer(well, ItemType::FullDewBottle, BlessState::Blessed);
@@ -227,6 +241,26 @@ TEST_F(Structures, AGiftChestWaitsForAVideoAndAShopNeverCloses) {
     Structure& shop = addStructure({4, 5}, Kind::Shop);
     EXPECT_TRUE(use(shop) && use(shop));
     EXPECT_THAT(hud.pickers, ElementsAre(SelectItemMode::Sell, SelectItemMode::Sell));
+}
+
+TEST_F(Structures, AGiftChestThatDrewNothingGivesACakeOrHeals) {
+    Structure& chest = addStructure(beside, Kind::GiftChest);
+    std::set<std::string> gifts;
+    for (int opening = 0; opening < 64 && gifts.size() < 2; ++opening) {
+        chest.state = State::Waiting;
+        hero().stats.hp = 10;
+        const int lying = runtime().getItemNum(hero().cell);
+        EXPECT_TRUE(use(chest));
+        EXPECT_EQ(chest.state, State::UsedUp);
+        if (runtime().getItemNum(hero().cell) > lying) {
+            EXPECT_EQ(atFeet()->type, ItemType::VotiveCake);
+            gifts.insert("cake");
+        } else if (hud.pickers.empty()) {
+            EXPECT_EQ(hero().stats.hp, 10 + hero().stats.hpMax * 3 / 10);
+            gifts.insert("healing");
+        }
+    }
+    EXPECT_THAT(gifts, ElementsAre("cake", "healing"));
 }
 
 TEST_F(Structures, ACairnReturnsAnHeirloomWithoutItsUpgrades) {

@@ -269,6 +269,25 @@ TEST_F(Operations, AFirePotionTakesItsShareOfAnyoneButABoss) {
     EXPECT_EQ(boss.stats.hp, boss.stats.hpMax);
 }
 
+TEST_F(Operations, ABombSetsDoorsAlightAndClearsRubbleForWhoeverCarriesAPick) {
+    const Cell door{6, 5};
+    const Cell barricade{4, 5};
+    const Cell rubble{5, 4};
+    addStructure(door, StructureKind::Door);
+    addStructure(barricade, StructureKind::Barricade);
+    const Structure& heap = addStructure(rubble, StructureKind::Rubble);
+
+    run(Op::ExplodeBomb, &hero(), hero().cell);
+    EXPECT_NE(runtime().getGas(door, GasType::Fire), nullptr);
+    EXPECT_NE(runtime().getGas(barricade, GasType::Fire), nullptr);
+    EXPECT_EQ(heap.state, StructureState::Fresh);
+
+    give(ItemType::Pickaxe);
+    run(Op::ExplodeBomb, &hero(), hero().cell);
+    EXPECT_EQ(heap.state, StructureState::UsedUp);
+    EXPECT_EQ(hero().haveItemNum(ItemType::Pickaxe), 0);
+}
+
 TEST_F(Operations, AStuporDropsTheWeapon) {
     const ItemType weapon = hero().getMainHand()->type;
     run(Op::DrinkStun, &hero(), hero().cell);

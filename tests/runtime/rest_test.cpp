@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -37,21 +38,29 @@ TEST(Rest, ThievesTakeWhatIsReportedAndMonstersCutItShort) {
     ItemPtr purse = Item::createItem(ItemType::Gold);
     purse->upgradeLevel = 5000;
     hero.storeOrDrop(std::move(purse));
+    floor.give(ItemType::Iron, 99);
 
     std::set<RestEventKind> seen;
-    for (int night = 0; night < 30; ++night) {
+    for (int night = 0; night < 300 && seen.size() < 4; ++night) {
         hero.tiredness = 400;
-        const int gold = hero.haveItemNum(ItemType::Gold);
+        std::map<ItemType, int> carried;
+        for (const Item* item : hero.baggedItems()) carried[item->type] = hero.haveItemNum(item->type);
         const std::size_t creatures = floor.runtime().getActors().size();
         const RestResult result = restOnce(floor, camp);
         const RestEventKind kind = result.event.kind;
         seen.insert(kind);
 
         EXPECT_GE(result.tirednessShed, kind == RestEventKind::MonsterCame ? 120 : 400);
-        EXPECT_EQ(gold - hero.haveItemNum(ItemType::Gold), kind == RestEventKind::GoldStolen ? result.event.count : 0);
+        const int goldTaken = carried[ItemType::Gold] - hero.haveItemNum(ItemType::Gold);
+        EXPECT_EQ(goldTaken, kind == RestEventKind::GoldStolen ? result.event.count : 0);
+        if (kind == RestEventKind::ItemStolen) {
+            EXPECT_EQ(result.event.count, 1);
+            EXPECT_EQ(carried[result.event.itemType] - hero.haveItemNum(result.event.itemType), 1);
+        }
         EXPECT_EQ(floor.runtime().getActors().size() - creatures, kind == RestEventKind::MonsterCame ? 1U : 0U);
     }
-    EXPECT_TRUE(seen.contains(RestEventKind::GoldStolen) && seen.contains(RestEventKind::MonsterCame));
+    EXPECT_TRUE(seen.contains(RestEventKind::GoldStolen) && seen.contains(RestEventKind::MonsterCame) &&
+                seen.contains(RestEventKind::ItemStolen));
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ TEST(ServerProgram, LosesNothingItAcknowledgedAndStopsCleanly) {
     EXPECT_NE(std::system((program + " coupon SHORT 90").c_str()), 0);
     EXPECT_EQ(std::system((program + " coupon ABCDE12345 90").c_str()), 0);
     EXPECT_EQ(ask(first.port, CouponRewardRequest{.userId = user, .code = "ABCDE12345"}).medals, 90);
+    const std::string taken = "timeout 20 '" + programFolder() + "/vorthane-server' --port " +
+                              std::to_string(first.port) + " --db '" + folder.pathOf("other") + "' 2>/dev/null";
+    const int refused = std::system(taken.c_str());
+    EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 1) << "a port in use is refused at once";
     first.end(SIGKILL);
 
     ServerProcess second(program);

@@ -326,8 +326,7 @@ public:
     static bool isUnlockedRecipe(RecipeId recipe);
     static RecipeInfo getRecipeItemInfo(RecipeId recipe);
     static RecipeId getRecipeId(ItemType product);
-    /// The recipe that a recipe item teaches, and the other way round; `None` when there is none.
-    static RecipeId getRecipeIdFromItemType(ItemType recipeItem);
+    /// The recipe item that teaches a recipe; `None` when there is none.
     static ItemType getItemTypeFromRecipeId(RecipeId recipe);
     /// One of the recipes whose product has this class, or `RecipeId::None`.
     static RecipeId getRandomRecipeId(ItemClassCode productClass);

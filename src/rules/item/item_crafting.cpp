@@ -121,10 +121,6 @@ RecipeId Item::getRecipeId(ItemType product) {
     return RecipeId::None;
 }
 
-RecipeId Item::getRecipeIdFromItemType(ItemType recipeItem) {
-    return itemRow(recipeItem).recipe;
-}
-
 ItemType Item::getItemTypeFromRecipeId(RecipeId recipe) {
     return firstItemTypeWhere([recipe](const ItemRow& row) { return row.isRecipe() && row.recipe == recipe; });
 }
