@@ -145,7 +145,7 @@ void addCompound(BuffTotals& totals, const BuffInfo& buff) {
         case DebuffWard:
         case DelayedBlast:
         case Skill1Charging:
-        case Skill2Charging: break;
+        case Skill2Charging:
         default: break;
     }
 }
