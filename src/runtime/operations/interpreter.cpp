@@ -161,8 +161,7 @@ void perform(const Step& step) {
 
         case Doom:
         case AbsorbBlow:
-        case None: return;
-
+        case None:
         default: return;
     }
 }
