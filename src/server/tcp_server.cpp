@@ -129,8 +129,8 @@ std::uint16_t TcpServer::port() const {
 }
 
 void TcpServer::stopOnSignal() {
-    listener_->signals.emplace(listener_->context, SIGTERM, SIGINT);
-    listener_->signals->async_wait([this](std::error_code /*cancelled*/, int /*signal*/) { stop(); });
+    auto& signals = listener_->signals.emplace(listener_->context, SIGTERM, SIGINT);
+    signals.async_wait([this](std::error_code /*cancelled*/, int /*signal*/) { stop(); });
 }
 
 void TcpServer::run() {

@@ -49,7 +49,7 @@ void readOptions(AccountRecord& record, ByteReader& in) {
     record.musicOn = in.flag();
     record.effectsOn = in.flag();
     record.fastMode = in.flag();
-    record.brightness = in.i8();
+    record.brightness = in.u8();
 }
 
 void readProgress(AccountRecord& record, ByteReader& in, const Layout& layout) {

@@ -80,7 +80,8 @@ void ProgressInfo::load() {
     if (!fileExists(accountPath())) return;
 
     const auto file = readFile(accountPath());
-    const auto record = file ? readRecord(*file) : std::nullopt;
+    if (!file) return setUnreadableAccountAside();
+    const auto record = readRecord(*file);
     if (!record) return setUnreadableAccountAside();
 
     static_cast<AccountRecord&>(*this) = *record;

@@ -152,8 +152,12 @@ private:
     }
 
     void putString(const Field& field) {
-        const std::string text = nextArgumentIs<TextId>() ? getText(*takeArgument<TextId>())
-                                                          : std::string(takeArgument<std::string_view>().value_or(""));
+        std::string text;
+        if (!nextArgumentIs<TextId>()) {
+            text = takeArgument<std::string_view>().value_or("");
+        } else if (const auto id = takeArgument<TextId>()) {
+            text = getText(*id);
+        }
         putPadded(field, field.precision == unset ? text : text.substr(0, field.precision));
     }
 

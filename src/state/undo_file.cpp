@@ -40,6 +40,7 @@ bool restore(const std::string& path, std::int64_t size, ByteReader& entries, in
 
     File file(path, File::Mode::Update);
     while (const auto entry = readEntry(entries, blockSize)) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition has checked it.
         if (!file.write(std::int64_t{entry->number} * blockSize, entry->bytes)) return false;
     }
     return file.truncate(size) && file.sync(settings().durability);

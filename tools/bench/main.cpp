@@ -1,12 +1,16 @@
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 
 #include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
 
 #include "bench/floor_survey.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     int floors = 0;
     std::uint64_t seed = 1;
 
@@ -22,4 +26,16 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "vorthane-bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

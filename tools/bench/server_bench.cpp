@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -31,8 +32,9 @@ void allowManyDescriptors() {
 }
 
 Bytes loginOfNewAccount(std::uint16_t port) {
-    const Bytes reply = exchangeWith(port, encodeRequest(SignInRequest{.deviceId = "A"})).value();
-    return encodeRequest(LoginRequest{.userId = decodeReply<UserIdReply>(reply).userId});
+    const auto reply = exchangeWith(port, encodeRequest(SignInRequest{.deviceId = "A"}));
+    if (!reply) throw std::runtime_error("The server did not answer a sign-in");
+    return encodeRequest(LoginRequest{.userId = decodeReply<UserIdReply>(*reply).userId});
 }
 
 /// Whole exchanges, each on a connection of its own, from many clients at once and past many that say nothing. Each

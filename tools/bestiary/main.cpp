@@ -102,16 +102,8 @@ void stageBestiary() {
     director().setWindowSize({pageWidth, height});
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::span arguments(argv, argc);
-    if (arguments.size() != 2) {
-        std::cerr << "usage: vorthane-bestiary OUT.png\n";
-        return 2;
-    }
-    const std::string output = arguments[1];
-
+/// Draws the page into `output`; answers the problems met on the way.
+std::vector<std::string> drawBestiary(const std::string& output) {
     ProblemRecorder recorder;
     TextDataManager::loadTextData("textdata_en.dat", "");
     director().assets().setFolder(settings().assetFolder);
@@ -120,8 +112,23 @@ int main(int argc, char** argv) {
     stageBestiary();
     if (!director().captureScreen(output, 1)) reportProblem("cannot write " + output);
     Director::destroyInstance();
+    return recorder.take();
+}
 
-    const std::vector<std::string> problems = recorder.take();
-    for (const std::string& problem : problems) std::cerr << problem << '\n';
-    return problems.empty() ? 0 : 1;
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::span arguments(argv, argc);
+    if (arguments.size() != 2) {
+        std::cerr << "usage: vorthane-bestiary OUT.png\n";
+        return 2;
+    }
+    try {
+        const std::vector<std::string> problems = drawBestiary(arguments[1]);
+        for (const std::string& problem : problems) std::cerr << problem << '\n';
+        return problems.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "vorthane-bestiary: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -72,7 +72,12 @@ std::unique_ptr<Window> Window::openOffscreen() {
 }
 
 Window::Window(const char* videoDriver, const std::string& title, Size size)
-    : video_(videoDriver), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    : video_(videoDriver),
+      window_(openGlWindow(title, size)),
+      context_(createGlContext(window_.get())),
+      renderer_(director().assets()) {}
+
+Window::WindowPtr Window::openGlWindow(const std::string& title, Size size) {
     if (fellBackOnBlindDriver()) throw std::runtime_error("There is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -84,14 +89,19 @@ Window::Window(const char* videoDriver, const std::string& title, Size size)
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.width), static_cast<int>(size.height),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) fail("A window with OpenGL ES 2.0 could not be opened");
+    WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(size.width), static_cast<int>(size.height),
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                     SDL_DestroyWindow);
+    if (!window) fail("A window with OpenGL ES 2.0 could not be opened");
     hasLoadedGlDriver = true;
-    context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) fail("OpenGL ES 2.0 is not available");
-    renderer_.emplace(director().assets());
+    return window;
+}
+
+Window::ContextPtr Window::createGlContext(SDL_Window* window) {
+    ContextPtr context(SDL_GL_CreateContext(window), SDL_GL_DeleteContext);
+    if (!context) fail("OpenGL ES 2.0 is not available");
+    return context;
 }
 
 void Window::setIcon(std::string_view file) {
@@ -106,7 +116,7 @@ void Window::present() {
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     const Fit fit = fitInto(width, height);
     director().draw(drawList_, fit.scale);
-    renderer_->render(drawList_, static_cast<int>(fit.corner.x), static_cast<int>(fit.corner.y));
+    renderer_.render(drawList_, static_cast<int>(fit.corner.x), static_cast<int>(fit.corner.y));
     SDL_GL_SwapWindow(window_.get());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/render/gl_renderer.h"
@@ -27,7 +26,7 @@ public:
     void present();
     /// The screen point under a position of the mouse.
     Vec2 toScreenPoint(int mouseX, int mouseY) const;
-    Bitmap capture(const DrawList& list) override { return renderer_->capture(list); }
+    Bitmap capture(const DrawList& list) override { return renderer_.capture(list); }
 
 private:
     struct Video {
@@ -37,10 +36,17 @@ private:
         ~Video();
     };
 
+    using WindowPtr = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
+    using ContextPtr = std::unique_ptr<void, void (*)(void*)>;
+
+    static WindowPtr openGlWindow(const std::string& title, Size size);
+    /// The renderer, built after it, draws in this context.
+    static ContextPtr createGlContext(SDL_Window* window);
+
     Video video_;
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-    std::unique_ptr<void, void (*)(void*)> context_;
-    std::optional<GlRenderer> renderer_;
+    WindowPtr window_;
+    ContextPtr context_;
+    GlRenderer renderer_;
     DrawList drawList_;
 };
 

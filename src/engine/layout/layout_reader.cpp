@@ -58,7 +58,8 @@ Align toAlign(const json& word) {
 }
 
 FramePtr toFrame(const json& name) {
-    return name == "" ? nullptr : director().frames().get(name.get<std::string>());
+    const auto& text = name.get_ref<const std::string&>();
+    return text.empty() ? nullptr : director().frames().get(text);
 }
 
 /// The value under a key, or null.

@@ -140,6 +140,7 @@ bool SkeletonAnimation::endLap(Track& track) {
 }
 
 /// Takes a copy of the listener, which may replace itself. False when it has removed the node or taken over the track.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives a listener that replaces itself.
 bool SkeletonAnimation::tell(Listener listener, const std::string& name, const Track& track) {
     if (!listener) return true;
     const Handle<Node> alive(this);

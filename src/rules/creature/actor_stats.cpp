@@ -35,14 +35,16 @@ int scaledHp(int code, Growth growth) {
 int scaledAttackMin(int code, Growth growth) {
     const auto floor = static_cast<float>(growth.floor);
     const float smoothSquare = (floor / 5) * (floor / 5);
-    const float base =
-        growth.hard ? static_cast<float>(growth.depthSquared / 8 + growth.floor / 2) : smoothSquare / 10 + floor * 0.5F;
+    // Hard mode climbs in whole steps: its base drops the fractions before it meets the smooth curve's arithmetic.
+    const int hardBase = growth.depthSquared / 8 + growth.floor / 2;
+    const float base = growth.hard ? static_cast<float>(hardBase) : smoothSquare / 10 + floor * 0.5F;
     const float plain = base + 0.5F;
     const float steep = smoothSquare / 3 + floor * 0.5F + 1;
     switch (code) {
         case MinPlus1: return static_cast<int>(plain + 0.1F);
         case MinPlus5:
-        case HardMin: return static_cast<int>(plain + 0.5F);
+        // One step of the series of offsets round it, not a rounding of plain.
+        case HardMin: return static_cast<int>(plain + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
         case MinPlus6: return static_cast<int>(plain + 0.6F);
         case MinPlus7: return static_cast<int>(plain + 0.7F);
         case MinPlus8: return static_cast<int>(plain + 0.8F);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "rules/creature/actor.h"
@@ -33,7 +34,7 @@ int Actor::getRequiredActionPoint(ActionCode code) const {
         }
     };
     // A creature hasted to a cost of nothing would never end its turn.
-    return std::max(1, static_cast<int>(baseCost() + static_cast<float>(extraActionPoints) + 0.5F));
+    return std::max(1, static_cast<int>(std::lround(baseCost() + static_cast<float>(extraActionPoints))));
 }
 
 // The turn loop never picks a creature in debt, and could then never close the cycle: balances stop at 0.

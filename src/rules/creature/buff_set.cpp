@@ -11,70 +11,90 @@ namespace {
 
 constexpr int savedBuffSize = 20;
 
-void addEffect(BuffTotals& totals, const BuffInfo& buff) {
+/// The effects that only switch a state on. False for the others.
+bool addFlag(BuffTotals& totals, BuffType type) {
+    using enum BuffType;
+    switch (type) {
+        case Stun: totals.stunned = true; return true;
+        case Sleep:
+        case Sleep2: totals.asleep = true; return true;
+        case Root: totals.stopMove = true; return true;
+        case ThornRoot:
+        case Root2: totals.rooted = true; return true;
+        case Madness:
+        case Madness2: totals.mad = true; return true;
+        case Burning:
+        case Burning2: totals.burning = true; return true;
+        case Poison:
+        case Poison2: totals.poisoned = true; return true;
+        case Invulnerability:
+        case Invulnerability2: totals.noDamage = true; return true;
+        case Invisibility:
+        case Invisibility2: totals.invisible = true; return true;
+        case Levitation: totals.levitation = true; return true;
+        case Regeneration: totals.regen = true; return true;
+        case TimeStop: totals.timeStop = true; return true;
+        case Fear: totals.fear = true; return true;
+        case Silence: totals.noMagic = true; return true;
+        case Injury: totals.injury = true; return true;
+        case Exposed: totals.noDefence = true; return true;
+        case Riposte: totals.parryAndAttack = true; return true;
+        case Skill1Ready: totals.skill1Ready = true; return true;
+        case Skill2Ready: totals.skill2Ready = true; return true;
+        default: return false;
+    }
+}
+
+/// The effects that move a figure by the buff's value. False for the others.
+bool addAmount(BuffTotals& totals, BuffType type, int value) {
+    using enum BuffType;
+    switch (type) {
+        case AttackHaste:
+        case AttackHaste2: totals.attackSpeed += value; return true;
+        case Swiftness:
+        case WindWalk: totals.moveSpeed += value; return true;
+        case Might:
+        case Might2: totals.attackDamage += value; return true;
+        case Weakness:
+        case Weakness2: totals.attackDamage -= value; return true;
+        case ArcaneMight: totals.magicDamage += value; return true;
+        case ElementWard:
+        case ElementWard2: totals.elementalReduction += value; return true;
+        case Armour:
+        case Armour2: totals.defence += value; return true;
+        case Sunder: totals.defence -= value; return true;
+        case Evasion:
+        case Evasion2: totals.dodge += value; return true;
+        case Shield:
+        case Shield2: totals.shield += value; return true;
+        case Fortune: totals.luck += value; return true;
+        case FarSight: totals.sight += value; return true;
+        default: return false;
+    }
+}
+
+/// The effects that move a rate by the buff's value in hundredths. False for the others.
+bool addFraction(BuffTotals& totals, BuffType type, float fraction) {
+    using enum BuffType;
+    switch (type) {
+        case Focus: totals.accuracy += fraction; return true;
+        case Perception: totals.unhide += fraction; return true;
+        case CriticalGuard: totals.antiCritical += fraction; return true;
+        case Block:
+        case Block2: totals.shieldRate += fraction; return true;
+        case KeenEdge: totals.weaponCritical += fraction; return true;
+        case DoubleStrike: totals.doubleAttack += fraction; return true;
+        case OffHandStrike: totals.leftAttack += fraction; return true;
+        case ShieldedWard: totals.shieldedElementalReduction += fraction; return true;
+        default: return false;
+    }
+}
+
+/// The effects that move several figures at once.
+void addCompound(BuffTotals& totals, const BuffInfo& buff) {
     using enum BuffType;
     const int value = buff.value;
-    const float fraction = static_cast<float>(value) * 0.01F;
-
     switch (buff.type) {
-        case Stun: totals.stunned = true; break;
-        case Sleep:
-        case Sleep2: totals.asleep = true; break;
-        case Root: totals.stopMove = true; break;
-        case ThornRoot:
-        case Root2: totals.rooted = true; break;
-        case Madness:
-        case Madness2: totals.mad = true; break;
-        case Burning:
-        case Burning2: totals.burning = true; break;
-        case Poison:
-        case Poison2: totals.poisoned = true; break;
-        case Invulnerability:
-        case Invulnerability2: totals.noDamage = true; break;
-        case Invisibility:
-        case Invisibility2: totals.invisible = true; break;
-        case Levitation: totals.levitation = true; break;
-        case Regeneration: totals.regen = true; break;
-        case TimeStop: totals.timeStop = true; break;
-        case Fear: totals.fear = true; break;
-        case Silence: totals.noMagic = true; break;
-        case Injury: totals.injury = true; break;
-        case Exposed: totals.noDefence = true; break;
-        case Riposte: totals.parryAndAttack = true; break;
-        case Skill1Ready: totals.skill1Ready = true; break;
-        case Skill2Ready: totals.skill2Ready = true; break;
-
-        case AttackHaste:
-        case AttackHaste2: totals.attackSpeed += value; break;
-        case Swiftness:
-        case WindWalk: totals.moveSpeed += value; break;
-        case Might:
-        case Might2: totals.attackDamage += value; break;
-        case Weakness:
-        case Weakness2: totals.attackDamage -= value; break;
-        case ArcaneMight: totals.magicDamage += value; break;
-        case ElementWard:
-        case ElementWard2: totals.elementalReduction += value; break;
-        case Armour:
-        case Armour2: totals.defence += value; break;
-        case Sunder: totals.defence -= value; break;
-        case Evasion:
-        case Evasion2: totals.dodge += value; break;
-        case Shield:
-        case Shield2: totals.shield += value; break;
-        case Fortune: totals.luck += value; break;
-        case FarSight: totals.sight += value; break;
-
-        case Focus: totals.accuracy += fraction; break;
-        case Perception: totals.unhide += fraction; break;
-        case CriticalGuard: totals.antiCritical += fraction; break;
-        case Block:
-        case Block2: totals.shieldRate += fraction; break;
-        case KeenEdge: totals.weaponCritical += fraction; break;
-        case DoubleStrike: totals.doubleAttack += fraction; break;
-        case OffHandStrike: totals.leftAttack += fraction; break;
-        case ShieldedWard: totals.shieldedElementalReduction += fraction; break;
-
         case Frozen:
             totals.frozen = true;
             totals.antiCritical -= 0.3F;
@@ -125,8 +145,16 @@ void addEffect(BuffTotals& totals, const BuffInfo& buff) {
         case DebuffWard:
         case DelayedBlast:
         case Skill1Charging:
-        case Skill2Charging: break;
+        case Skill2Charging:
+        default: break;
     }
+}
+
+void addEffect(BuffTotals& totals, const BuffInfo& buff) {
+    if (addFlag(totals, buff.type)) return;
+    if (addAmount(totals, buff.type, buff.value)) return;
+    if (addFraction(totals, buff.type, static_cast<float>(buff.value) * 0.01F)) return;
+    addCompound(totals, buff);
 }
 
 void addTo(std::int16_t& field, int amount) {
@@ -167,7 +195,9 @@ std::int16_t BuffInfo::narrow(int number) {
 }
 
 const BuffInfo* BuffSet::find(BuffType type) const {
-    return isValid(type) && slots_[toIndex(type)] ? &*slots_[toIndex(type)] : nullptr;
+    if (!isValid(type)) return nullptr;
+    const auto& slot = slots_[toIndex(type)];
+    return slot ? &*slot : nullptr;
 }
 
 std::vector<BuffType> BuffSet::activeTypes() const {

@@ -110,7 +110,7 @@ void Player::afterApplyAttackDamage(DamageSource source, int damage, Actor& vict
 void Player::afterShotLands(int damage, Actor& victim) {
     for (WornItem worn : equipment.withOption(ItemBuff::RangedLifeSteal)) {
         if (!victim.isVampiricable(percent(worn.grown(3, 1)))) continue;
-        heal(static_cast<int>(static_cast<float>(damage / 5) + 2 * worn->getTierLevel()));
+        heal(worn->getDrainedLife(damage));
         glow(worn);
     }
     for (WornItem worn : equipment.withOption(ItemBuff::RangedAmbushSlow)) {

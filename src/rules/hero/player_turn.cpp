@@ -257,7 +257,8 @@ void Player::afterAct() {
     const int ap = spentThisAct;
     batheInSpring(ap);
     findHiddenStructures();
-    Actor::afterAct();
+    // Only the mirror image keeps a summoned creature's upkeep: the hero itself skips to every creature's own.
+    Actor::afterAct();  // NOLINT(bugprone-parent-virtual-call)
     for (WornItem worn : equipment.all()) worn->processEquipTime(ap);
     GameRuntime::getInstance().addGasActionPoint(ap);
 }

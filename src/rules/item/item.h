@@ -307,6 +307,8 @@ public:
     /// The stored level, with a blessing or a curse counted in.
     int getUpgradeLevel() const;
     float getTierLevel() const;
+    /// The life that draining a blow of `damage` gives back: a whole fifth of it, and more for a higher tier.
+    int getDrainedLife(int damage) const;
     /// An unidentified blessed weapon is more accurate than its `plain` value.
     float getAccuracy(bool plain) const;
     float getAttackSpeed() const;

@@ -106,6 +106,11 @@ float Item::getTierLevel() const {
     return tierLevel + getTierLevelBonus(recipe, ProgressInfo::getInstance().recipeLevel[toIndex(recipe)]);
 }
 
+int Item::getDrainedLife(int damage) const {
+    const int wholeFifth = damage / 5;
+    return static_cast<int>(static_cast<float>(wholeFifth) + 2 * getTierLevel());
+}
+
 float Item::getAccuracy(bool plain) const {
     return !plain && isBlessed() && !isIdentified() ? row().accuracy * hiddenBlessingAccuracy : row().accuracy;
 }

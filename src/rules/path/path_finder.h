@@ -27,7 +27,10 @@ private:
     };
 
     bool contains(Cell cell) const { return cell.x >= 0 && cell.x < width_ && cell.y >= 0 && cell.y < height_; }
-    Node& node(Cell cell) { return nodes_[static_cast<std::size_t>(cell.y * width_ + cell.x)]; }
+    Node& node(Cell cell) {
+        return nodes_[static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(width_) +
+                      static_cast<std::size_t>(cell.x)];
+    }
     int scoreAt(std::size_t position) { return node(heap_[position]).score; }
 
     void startSearch(Cell start);

@@ -20,6 +20,7 @@ constexpr float rateNotStarted = -1.0F;
 
 std::vector<RoomType> specialRoomTypes() {
     std::vector<RoomType> types;
+    types.reserve(specialRoomTypeCount);
     for (int type = 0; type < specialRoomTypeCount; ++type) types.push_back(RoomType{type});
     return types;
 }

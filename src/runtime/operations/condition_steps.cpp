@@ -96,7 +96,7 @@ void drainLife(const Step& step) {
 
     const float resistChance = (static_cast<float>(blow.item->getUpgradeLevel()) * 0.5F + 15) * 0.01F;
     if (!blow.target->isVampiricable(resistChance)) return;
-    blow.user->heal(static_cast<int>(static_cast<float>(blow.damage / 5) + 2 * blow.item->getTierLevel()));
+    blow.user->heal(blow.item->getDrainedLife(blow.damage));
 }
 
 void healWithEffect(Actor& creature, int amount) {

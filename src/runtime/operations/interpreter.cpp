@@ -16,31 +16,38 @@ void openPicker(SelectItemMode mode, int value = 1) {
     hud().openSelectItem(mode, nullptr, nullptr, nullptr, value);
 }
 
-/// Runs every row that leaves the damage of the blow alone.
-void perform(const Step& step) {
+/// Steers the row's children: which run, where and how often. False when the row is of another kind.
+bool runFlow(const Step& step) {
     using enum ItemOperationType;
     const ItemOperation& row = step.row;
-    Actor* user = step.context.user;
-    const Item* item = step.context.item;
 
     switch (row.type) {
-        case Sequence: return sequence(step);
-        case ByBlessing: return byBlessing(step);
-        case Chance: return chance(step);
+        case Sequence: sequence(step); return true;
+        case ByBlessing: byBlessing(step); return true;
+        case Chance: chance(step); return true;
         case AimAtCreature:
-        case AimAtCell: return aimed(step);
-        case SpellChance: return spellChance(step, 1);
-        case SteepSpellChance: return spellChance(step, 4);
-        case Area: return area(step, row.p2);
-        case GrowingArea: return area(step, grownRadius(row, step.level()));
-        case ByAllegiance: return byAllegiance(step);
-        case ByRank: return byRank(step);
-        case ByFooting: return byFooting(step);
-        case Repeat: return repeat(step, row.p2);
-        case GrowingRepeat: return repeat(step, row.p2 + step.level());
-        case OthersInSight: return inSight(step, true);
-        case AllInSight: return inSight(step, false);
+        case AimAtCell: aimed(step); return true;
+        case SpellChance: spellChance(step, 1); return true;
+        case SteepSpellChance: spellChance(step, 4); return true;
+        case Area: area(step, row.p2); return true;
+        case GrowingArea: area(step, grownRadius(row, step.level())); return true;
+        case ByAllegiance: byAllegiance(step); return true;
+        case ByRank: byRank(step); return true;
+        case ByFooting: byFooting(step); return true;
+        case Repeat: repeat(step, row.p2); return true;
+        case GrowingRepeat: repeat(step, row.p2 + step.level()); return true;
+        case OthersInSight: inSight(step, true); return true;
+        case AllInSight: inSight(step, false); return true;
+        default: return false;
+    }
+}
 
+/// Changes the hero, or what the hero holds. False when the row is of another kind.
+bool changeHero(const Step& step) {
+    using enum ItemOperationType;
+    const ItemOperation& row = step.row;
+
+    switch (row.type) {
         case Feed:
         case Energise:
         case Refresh:
@@ -50,34 +57,44 @@ void perform(const Step& step) {
         case RaiseDexterity:
         case RaiseIntelligence:
         case RaiseStamina:
-        case RaiseLuck: return changeHeroOnCell(step);
-        case SpellFeed: return spellFeed(step);
-        case PrayerHeal: return prayerHeal(step);
-        case PrayerRefresh: return prayerRefresh(step);
-        case SiphonEnergy: return siphonEnergy(step);
-        case MirrorImage: return mirrorImage(step);
-        case UncurseOne: return uncurseOne();
-        case Disarm: return disarm(step);
+        case RaiseLuck: changeHeroOnCell(step); return true;
+        case SpellFeed: spellFeed(step); return true;
+        case PrayerHeal: prayerHeal(step); return true;
+        case PrayerRefresh: prayerRefresh(step); return true;
+        case SiphonEnergy: siphonEnergy(step); return true;
+        case MirrorImage: mirrorImage(step); return true;
+        case UncurseOne: uncurseOne(); return true;
+        case Disarm: disarm(step); return true;
+        default: return false;
+    }
+}
 
+/// Heals, buffs, hurts or gasses the creatures the row reaches. False when the row is of another kind.
+bool reachCreatures(const Step& step) {
+    using enum ItemOperationType;
+    const ItemOperation& row = step.row;
+    Actor* user = step.context.user;
+
+    switch (row.type) {
         case Heal:
         case SpellHeal:
         case CureAll:
         case CureOne:
         case Dispel:
         case UncurseAll:
-        case Dew: return changeCreature(step);
-        case Buff: return setBuff(step);
-        case BuffAndFlinch: return buffAndFlinch(step);
-        case DrainLife: return drainLife(step);
+        case Dew: changeCreature(step); return true;
+        case Buff: setBuff(step); return true;
+        case BuffAndFlinch: buffAndFlinch(step); return true;
+        case DrainLife: drainLife(step); return true;
         case UserBuff:
             if (user) setBuff(step);
-            return;
+            return true;
         case RemoveUserBuff:
             if (user) user->removeBuff(BuffType{row.p1});
-            return;
+            return true;
         case KillUser:
             if (user) user->updateHP(0);
-            return;
+            return true;
 
         case RandomDamage:
         case ShareDamage:
@@ -89,33 +106,52 @@ void perform(const Step& step) {
         case EnchantDamage:
         case EnchantShock:
         case BlastDamage:
-        case WeaponDamage: return damageCreature(step);
+        case WeaponDamage: damageCreature(step); return true;
         case DecayCloud: damageCreature(step); [[fallthrough]];
-        case PoisonGas: return layGas(step, GasType::Poison);
-        case SleepGas: return layGas(step, GasType::Sleep);
-        case Fire: return layGas(step, GasType::Fire);
-        case RegenerationGas: return layGas(step, GasType::Regeneration);
-        case InvulnerabilityGas: return layGas(step, GasType::Invulnerability);
-        case StunGas: return layGas(step, GasType::Stun);
+        case PoisonGas: layGas(step, GasType::Poison); return true;
+        case SleepGas: layGas(step, GasType::Sleep); return true;
+        case Fire: layGas(step, GasType::Fire); return true;
+        case RegenerationGas: layGas(step, GasType::Regeneration); return true;
+        case InvulnerabilityGas: layGas(step, GasType::Invulnerability); return true;
+        case StunGas: layGas(step, GasType::Stun); return true;
+        default: return false;
+    }
+}
 
-        case CreateStructure: return createStructure(step);
-        case GrowPlant: return growPlant(step);
-        case RaiseStructure: return raiseStructure(step);
-        case Demolish: return demolish(step);
-        case TransformItem: return transformItem(step);
-        case DropItem: return dropItem(step);
-        case FreezeMeat: return freezeMeat(step);
-        case Light: return light(step);
+/// Changes the map and its structures, or moves and summons creatures. False when the row is of another kind.
+bool changeWorld(const Step& step) {
+    using enum ItemOperationType;
+    const ItemOperation& row = step.row;
 
-        case Blink: return blink(step);
-        case Banish: return banish(step);
-        case KnockBack: return knockBack(step);
-        case SlideBack: return slideBack(step);
-        case FadeTeleport: return fadeTeleport(step);
-        case Levitate: return levitate(step);
-        case SummonAlly: return summonAlly(step);
-        case SummonMonsters: return summonMonsters(step);
+    switch (row.type) {
+        case CreateStructure: createStructure(step); return true;
+        case GrowPlant: growPlant(step); return true;
+        case RaiseStructure: raiseStructure(step); return true;
+        case Demolish: demolish(step); return true;
+        case TransformItem: transformItem(step); return true;
+        case DropItem: dropItem(step); return true;
+        case FreezeMeat: freezeMeat(step); return true;
+        case Light: light(step); return true;
 
+        case Blink: blink(step); return true;
+        case Banish: banish(step); return true;
+        case KnockBack: knockBack(step); return true;
+        case SlideBack: slideBack(step); return true;
+        case FadeTeleport: fadeTeleport(step); return true;
+        case Levitate: levitate(step); return true;
+        case SummonAlly: summonAlly(step); return true;
+        case SummonMonsters: summonMonsters(step); return true;
+        default: return false;
+    }
+}
+
+/// Runs every row that leaves the damage of the blow alone.
+void perform(const Step& step) {
+    using enum ItemOperationType;
+    if (runFlow(step) || changeHero(step) || reachCreatures(step) || changeWorld(step)) return;
+
+    const Item* item = step.context.item;
+    switch (step.row.type) {
         case PickUpgrade: return openPicker(SelectItemMode::Upgrade, 1 + (item ? item->getUpgradeLevel() : 0));
         case PickSpellUpgrade: return hud().openSelectSpellUpgrade(nullptr);
         case PickWeaponToEnchant: return openPicker(SelectItemMode::EnchantWeapon);
@@ -125,7 +161,8 @@ void perform(const Step& step) {
 
         case Doom:
         case AbsorbBlow:
-        case None: return;
+        case None:
+        default: return;
     }
 }
 

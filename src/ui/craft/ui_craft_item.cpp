@@ -156,7 +156,7 @@ void UICraftItem::showBench() {
     }
     findButton(layout_, "buttonCraft").setEnabled(bench_.hasParts() && bench_.hasMaterials());
     showPriceButtons();
-    if (offers_) loadItemList();
+    if (offers_) loadItemList(*offers_);
 }
 
 void UICraftItem::showSlot(int slot) {
@@ -192,16 +192,16 @@ void UICraftItem::showPriceButtons() {
     }
 }
 
-void UICraftItem::loadItemList() {
+void UICraftItem::loadItemList(RowList& list) {
     const std::vector<Workbench::Offer> offers = bench_.offers();
-    offers_->reset(static_cast<int>(offers.size()));
-    for (const Workbench::Offer& offer : offers) loadItem(offer);
+    list.reset(static_cast<int>(offers.size()));
+    for (const Workbench::Offer& offer : offers) loadItem(list, offer);
     layout_.get("labelEmpty").setVisible(offers.empty() && !bench_.hasParts());
 }
 
-void UICraftItem::loadItem(const Workbench::Offer& offer) {
+void UICraftItem::loadItem(RowList& list, const Workbench::Offer& offer) {
     Item& item = *offer.item;
-    engine::Button& row = offers_->addRow();
+    engine::Button& row = list.addRow();
     row.userData = &item;
     onTap(row, [this, &item] { onItemTapped(item); });
 

@@ -37,8 +37,8 @@ private:
     void showBench();
     void showSlot(int slot);
     void showPriceButtons();
-    void loadItemList();
-    void loadItem(const Workbench::Offer& offer);
+    void loadItemList(RowList& list);
+    void loadItem(RowList& list, const Workbench::Offer& offer);
     void setVisibleSelectedItemName(int slot, bool visible);
 
     void onItemTapped(Item& item);

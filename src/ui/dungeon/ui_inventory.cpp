@@ -138,9 +138,10 @@ void UIInventory::onBagTabChanged(int tab) {
     const engine::Vec2 first{gap + slotSize.width / 2, view.innerSize().height - gap - slotSize.height / 2};
     for (int index = 0; index < bag.capacity(); ++index) {
         engine::Button& slot = view.addChild(engine::cloneOf(*slotTemplate_));
+        const int row = index / slotColumns;
+        const int column = index % slotColumns;
         slot.setName(SPRINTF2("slot%d", index))
-            .setPosition(first.x + static_cast<float>(index % slotColumns) * step.x,
-                         first.y - static_cast<float>(index / slotColumns) * step.y);
+            .setPosition(first.x + static_cast<float>(column) * step.x, first.y - static_cast<float>(row) * step.y);
         const Bag::Stack* stack = index < bag.getItemCount() ? &bag.stacks()[static_cast<std::size_t>(index)] : nullptr;
         fillSlot(slot, stack ? stack->item.get() : nullptr, stack ? stack->count : 0, false);
     }

@@ -160,7 +160,8 @@ void BuffRow::showBuffInfo() {
         rows.push_back({makeBuffIcon(entry.type, entry.turns), buffTypeRow(entry.type).name});
 
     const int count = static_cast<int>(rows.size());
-    const auto columns = static_cast<float>((count + mostRows - 1) / mostRows);
+    const int columnCount = (count + mostRows - 1) / mostRows;
+    const auto columns = static_cast<float>(columnCount);
     const float height = listCell.height * static_cast<float>(std::min(count, mostRows) + 1);
     panel_.removeAllChildren();
     panel_.stretchTo({listCell.width * columns, height}).setVisible(true);

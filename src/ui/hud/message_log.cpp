@@ -48,6 +48,7 @@ void MessageLog::clear() {
 
 std::vector<std::string> MessageLog::lines() const {
     std::vector<std::string> texts;
+    texts.reserve(lines_.size());
     for (const engine::Label* line : lines_) texts.push_back(line->text());
     return texts;
 }

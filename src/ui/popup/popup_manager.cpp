@@ -108,6 +108,7 @@ bool PopupManager::enableDownToModal(bool enabled) {
 
 std::vector<engine::Handle<PopupWindow>> PopupManager::openWindows() const {
     std::vector<engine::Handle<PopupWindow>> windows;
+    windows.reserve(stack_.size());
     for (const Entry& entry : stack_) windows.emplace_back(entry.window);
     return windows;
 }

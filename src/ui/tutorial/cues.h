@@ -25,13 +25,14 @@ inline Cue tell(TextId text, ItemType icon = ItemType::None) {
 
 /// The tap on the target moves the lesson on.
 inline Cue pointAt(Target target) {
-    return [target](UITutorial& tutorial) { tutorial.setCursorWithButton(target()); };
+    return [target = std::move(target)](UITutorial& tutorial) { tutorial.setCursorWithButton(target()); };
 }
 
 inline Cue ifPressable(Target target, Cues then, Cues otherwise = {}) {
-    return [=](UITutorial& tutorial) {
-        for (const Cue& cue : UITutorial::isPressable(target()) ? then : otherwise) cue(tutorial);
-    };
+    return
+        [target = std::move(target), then = std::move(then), otherwise = std::move(otherwise)](UITutorial& tutorial) {
+            for (const Cue& cue : UITutorial::isPressable(target()) ? then : otherwise) cue(tutorial);
+        };
 }
 
 inline void fingerOff(UITutorial& tutorial) {

@@ -207,6 +207,7 @@ void UITutorial::setMarkerWithButton(const engine::Node* button, bool advance) {
 }
 
 bool UITutorial::isWithinReach(engine::Vec2 point) const {
+    if (!reach_) return false;
     const engine::Vec2 offset = point - cursor_->position();
     return std::abs(offset.x) <= reach_->width && std::abs(offset.y) <= reach_->height;
 }

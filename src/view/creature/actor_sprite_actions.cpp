@@ -78,7 +78,8 @@ bool ActorSprite::accepts(ActionCode action) const {
     if (isFlinch(action)) return !isSkeletonTaken();
 
     // Once a structure has been used, what it asks for need not wait for the step back from it.
-    const bool isSteppingBack = isPerforming(ActionCode::UseStructure) && performance_->cuesLeft == 0;
+    const bool isSteppingBack =
+        performance_ && performance_->action == ActionCode::UseStructure && performance_->cuesLeft == 0;
     return !performance_ || (isSteppingBack && action == ActionCode::Throw);
 }
 
