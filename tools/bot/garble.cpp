@@ -233,6 +233,9 @@ DamageTally garbleRequests(const DamageOrders& orders, int first, int step, std:
 /// Hands one damaged frame to the game's client as its server's answer, and runs until the game is done with it.
 void replyToGame(HeadlessGame& game, const Socket& fakeServer, ByteSpan frame, bool greetFirst, Faults& faults,
                  int index) {
+    // A reply that led to another request leaves that connection behind, unanswered.
+    while (fakeServer.accept(0).isOpen()) {
+    }
     uiLayer().sendPacket();
     const Socket peer = fakeServer.accept(longestWaitMs);
     if (!peer.isOpen()) return faults.fault(index, "the client did not connect");

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
@@ -68,6 +69,8 @@ public:
         if (!last.hasRun) return startRun();
         if (!GameData::checkIfExistSavedData()) return fault("the run file is gone");
         if (!loadSavedRun()) return fault("the saved run does not load");
+        // A hero that died just before the kill has no turn to take: the next life begins a new run.
+        if (Player::getInstance()->stats.hp <= 0) return startRun();
         const int kills = GameData::getInstance()->runKills;
         if (kills < last.savedKills) {
             fault("the run went back from " + std::to_string(last.savedKills) + " kills to " + std::to_string(kills));
@@ -108,8 +111,12 @@ private:
     void save() {
         PersistantObjectManager::getInstance().saveAllModifiedObjects();
         ProgressInfo::getInstance().save();
-        // On a full disk a save fails, and what was saved before is all there is.
-        if (diskIsFull_) return;
+        // On a full disk a save fails, and what was saved before is all there is; but a run that ends is deleted even
+        // so.
+        if (diskIsFull_) {
+            if (!Stint::hasRun() || !GameData::checkIfExistSavedData()) record_ = {};
+            return;
+        }
         record_.hasRun = Stint::hasRun();
         record_.savedKills = record_.hasRun ? GameData::getInstance()->runKills : 0;
         record_.pendingKills = -1;
@@ -156,6 +163,9 @@ private:
                 for (;;) game_.step();
             }
         }
+        // The hero died first.
+        save();
+        send({.record = record_});
         killIn(std::chrono::microseconds(0));
         awaitKill();
     }
@@ -232,14 +242,25 @@ struct Chain {
     DamageTally tally;
     Record record;
     std::ostream& out;
+    std::string folder;
     int shown = 0;
 
     void fault(int life, Aim aim, std::string_view what) {
+        if (tally.faults == 0) keepFolder(life);
         ++tally.faults;
         if (shown++ < static_cast<int>(faultsShown)) {
             out << "FAULT life " << life << " (after a kill " << aimNames[static_cast<int>(aim)] << "): " << what
                 << std::endl;
         }
+    }
+
+    /// A copy of the save folder as the fault found it, for a closer look.
+    void keepFolder(int life) const {
+        const auto kept = std::filesystem::temp_directory_path() / ("vorthane-kill-" + std::to_string(life));
+        std::error_code error;
+        std::filesystem::remove_all(kept, error);
+        std::filesystem::copy(folder, kept, std::filesystem::copy_options::recursive, error);
+        if (!error) out << "the save folder is kept in " << kept.string() << std::endl;
     }
 };
 
@@ -281,7 +302,7 @@ void watch(pid_t process, int pipe, int life, Aim aim, int killAfterMs, Chain& c
 
 DamageTally runChain(const DamageOrders& orders, int first, int step, std::ostream& out) {
     const TemporaryFolder folder;
-    Chain chain{.out = out};
+    Chain chain{.out = out, .folder = folder.path()};
     std::vector<int> kills;
     for (int kill = first; kill < orders.count; kill += step) kills.push_back(kill);
     Aim aim = Aim::Anywhere;

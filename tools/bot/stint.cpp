@@ -8,7 +8,9 @@
 namespace vorthane::bot {
 
 bool Stint::hasRun() {
-    return Player::getInstance() && GameData::getInstance();
+    const Player* hero = Player::getInstance();
+    return hero && !hero->isDyingOrDead() && hero->stats.hp > 0 && hero->actionCode != ActionCode::FallenRising &&
+           GameData::getInstance();
 }
 
 void Stint::play(int decisions) {

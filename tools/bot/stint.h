@@ -15,7 +15,7 @@ public:
     /// Takes that many decisions: a turn of the hero, or an answer to a window. Stops early when the run is gone.
     /// Throws `std::runtime_error` when the game halts.
     void play(int decisions);
-    /// Whether a hero is in play, or soon will be.
+    /// Whether a living hero is in play. The game deletes the run of a dead one once its results have been seen.
     static bool hasRun();
 
 private:
