@@ -20,6 +20,7 @@
 #include "state/progress_info.h"
 #include "support/log.h"
 #include "ui/menu/run_entry.h"
+#include "ui/popup/popup_window.h"
 #include "view/map/dungeon_view.h"
 
 namespace vorthane::bot {
@@ -192,6 +193,11 @@ private:
                 awaitKill();
             }
             stint_.play(1);
+            if (Stint::hasRun() && !GameData::checkIfExistSavedData()) {
+                const PopupWindow* top = uiLayer().topPopup();
+                fault(std::string("the run file vanished in play; the top window is ") +
+                      (top ? typeid(*top).name() : "none") + "; the screen says " + game_.visibleText());
+            }
             if (decision % decisionsBetweenSaves == 0) {
                 save();
                 send({.record = record_});
