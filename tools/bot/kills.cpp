@@ -105,7 +105,7 @@ private:
 
     void play(int decisions) {
         stint_.play(decisions);
-        static_cast<void>(game_.problems.take());
+        reportProblems("playing");
     }
 
     /// Saves as leaving the game does, and remembers it as complete.
@@ -158,7 +158,7 @@ private:
         save();
         send({.record = record_});
         for (int decision = 0; decision < mostDecisionsPerLife && Stint::hasRun(); ++decision) {
-            stint_.play(1);
+            play(1);
             if (dungeonView().isLoading()) {
                 killIn(std::chrono::milliseconds(random_.next() % longestFloorChangeKillMs));
                 for (;;) game_.step();
@@ -192,7 +192,7 @@ private:
                 send({.record = record_});
                 awaitKill();
             }
-            stint_.play(1);
+            play(1);
             if (Stint::hasRun() && !GameData::checkIfExistSavedData()) {
                 const PopupWindow* top = uiLayer().topPopup();
                 fault(std::string("the run file vanished in play; the top window is ") +
@@ -221,8 +221,13 @@ private:
         }).detach();
     }
 
+    /// A full disk is expected to say so, for the saves and for the built-in server's database.
     void reportProblems(std::string_view when) {
-        for (const std::string& problem : game_.problems.take()) fault(std::string(when) + ": " + problem);
+        for (const std::string& problem : game_.problems.take()) {
+            const bool saysDiskIsFull = problem.starts_with("cannot write") || problem.ends_with("disk I/O error") ||
+                                        problem.ends_with("database or disk is full");
+            if (!diskIsFull_ || !saysDiskIsFull) fault(std::string(when) + ": " + problem);
+        }
     }
 
     void fault(std::string_view what) {
