@@ -45,7 +45,8 @@ TEST_P(EveryStructure, IsDrawnFreshUsedAndBurnt) {
     if (isOneOf(kind, StructureKind::Door, StructureKind::KeyDoor, StructureKind::IronDoor, StructureKind::Lever)) {
         structure.view().animateCloseDoor();
     }
-    if (structure.info().combustible) structure.view().animateBurn(false);
+    // A flame that dies out burns whatever stands on its cell, combustible or not.
+    if (hasLayouts(kind) || structure.info().combustible) structure.view().animateBurn(false);
     game.advance(animationSeconds);
 }
 

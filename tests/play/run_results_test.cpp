@@ -101,7 +101,7 @@ TEST_F(RunResults, SharingHandsTheHostAPictureAndOnlyIfOneWasTaken) {
     game.tap("Button_2");
     EXPECT_THAT(game.host.calls, testing::IsEmpty()) << "nothing is drawn yet";
 
-    game.screenshot(game.folder().path() + "/starts_the_renderer.png");
+    game.screenshot(game.folder() + "/starts_the_renderer.png");
     game.tap("Button_2");
     EXPECT_THAT(game.host.calls, testing::ElementsAre(testing::EndsWith("/VorthaneCap.png")));
     EXPECT_TRUE(game.waitFor<UIGameOver>().acceptsInput());

@@ -126,6 +126,19 @@ TEST(CreatureRecord, HoldsFifteenBuffsAndRefusesNonsense) {
     }
 }
 
+TEST(Buffs, AStunWithNothingLeftEndsTheTurnRatherThanWaitingForever) {
+    TestFloor floor;
+    Actor& rat = floor.addMonster({2, 3}, CellarRat);
+    rat.addBuff(BuffType::Stun, 0);
+    ASSERT_TRUE(rat.isStuned());
+    rat.actionPoints = 10;
+    rat.actionCode = ActionCode::Idle;
+
+    rat.act(ActResult::Acted);
+    EXPECT_EQ(rat.actionState, ActionState::Done);
+    EXPECT_FALSE(rat.isStuned());
+}
+
 TEST(Buffs, RepeatsMergeByType) {
     TestFloor floor;
     Actor& hero = floor.hero();

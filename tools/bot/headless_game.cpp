@@ -37,7 +37,9 @@ constexpr auto longestServerWait = std::chrono::seconds(20);
 }  // namespace
 
 HeadlessGame::HeadlessGame(const GameOptions& options) : options_(options), clock_(startOfTime) {
-    settings() = {.saveFolder = folder_.path(), .durability = Durability::Cached};
+    if (options.saveFolder.empty()) temporaryFolder_.emplace();
+    folderPath_ = temporaryFolder_ ? temporaryFolder_->path() : options.saveFolder;
+    settings() = {.saveFolder = folderPath_, .durability = Durability::Cached};
     UserIdentifier::reset();
     setServerRunning(true);
     if (options.tutorialSeen) {
@@ -74,7 +76,7 @@ void HeadlessGame::restart() {
 }
 
 std::string HeadlessGame::databasePath() const {
-    return folder_.pathOf(server::EmbeddedServer::databaseName);
+    return folderPath_ + "/" + server::EmbeddedServer::databaseName;
 }
 
 void HeadlessGame::setServerRunning(bool running) {

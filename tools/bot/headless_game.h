@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ struct GameOptions {
     bool rendered = false;
     /// How the server judges a store's receipts. Without one it refuses them all.
     server::ReceiptVerifier verifyReceipt;
+    /// Plays in this folder, and leaves it, in place of a temporary one: for taking up what another process left.
+    std::string saveFolder;
 };
 
 /// The real application without a window, in a temporary folder, with its own server. Time passes only when it is
@@ -125,7 +128,8 @@ public:
     bool canCommandHero() const;
     void waitForTurn();
 
-    const TemporaryFolder& folder() const { return folder_; }
+    /// The save folder.
+    const std::string& folder() const { return folderPath_; }
     /// Missing assets, bounds lines and the like.
     ProblemRecorder problems;
 
@@ -139,7 +143,8 @@ private:
     void installRenderer();
 
     GameOptions options_;
-    TemporaryFolder folder_;
+    std::optional<TemporaryFolder> temporaryFolder_;
+    std::string folderPath_;
     /// In Unix seconds. The server's thread reads it.
     std::atomic<std::int32_t> clock_;
     std::uint64_t frames_ = 0;

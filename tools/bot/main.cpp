@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "bot/career.h"
+#include "bot/garble.h"
+#include "bot/kills.h"
 #include "bot/workers.h"
 
 namespace vorthane::bot {
@@ -23,6 +25,11 @@ struct Request {
     int jobs = 1;
     bool hard = false;
     bool inProcess = false;
+    /// The harnesses of damage and sudden death, which play no careers.
+    int kills = 0;
+    int damagedFiles = 0;
+    int damagedPackets = 0;
+    int onlyCase = -1;
 };
 
 void addOptions(CLI::App& app, Request& request) {
@@ -46,6 +53,27 @@ void addOptions(CLI::App& app, Request& request) {
     app.add_option("--jobs", request.jobs, "How many accounts play at once (1)")->check(CLI::PositiveNumber);
     app.add_flag("--in-process", request.inProcess, "Start no workers, for a debugger's sake");
     app.add_flag("--verbose", orders.verbose, "Print every decision");
+    app.add_option("--kills", request.kills, "Kill a run this many times at seeded instants, and take it up again")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--damaged-files", request.damagedFiles, "Load this many damaged copies of a run's files")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--damaged-packets", request.damagedPackets, "Send this many damaged packets each way")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--case", request.onlyCase, "With --damaged-files or --damaged-packets, only this case");
+}
+
+/// Answers whether a harness was asked for, and leaves its verdict in `status`.
+bool runHarness(const Request& request, int& status) {
+    const auto orders = [&](int count) {
+        return DamageOrders{
+            .seed = request.orders.seed, .count = count, .jobs = request.jobs, .onlyCase = request.onlyCase};
+    };
+    bool passed = true;
+    if (request.kills > 0) passed = killRuns(orders(request.kills), std::cout) && passed;
+    if (request.damagedFiles > 0) passed = damageSaveFiles(orders(request.damagedFiles), std::cout) && passed;
+    if (request.damagedPackets > 0) passed = garblePackets(orders(request.damagedPackets), std::cout) && passed;
+    status = passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    return request.kills > 0 || request.damagedFiles > 0 || request.damagedPackets > 0;
 }
 
 HeroClassId classOf(const Request& request, std::uint64_t seed) {
@@ -69,6 +97,7 @@ std::vector<Orders> dealAccounts(const Request& request) {
 }
 
 int play(const Request& request) {
+    if (int status = EXIT_SUCCESS; runHarness(request, status)) return status;
     if (!request.orders.screenshotFolder.empty()) std::filesystem::create_directories(request.orders.screenshotFolder);
 
     std::vector<RunReport> reports;

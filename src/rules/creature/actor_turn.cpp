@@ -132,9 +132,11 @@ ActResult Actor::carryOutPlan(ActResult last) {
 
 void Actor::actIdle() {
     animate(ActionCode::Idle);
-    if (isStuned() && getLeftStunActionPoint() < actionPoints) {
+    // A stun with nothing left to wait for ends with the turn, like any other buff.
+    const int stunLeft = getLeftStunActionPoint();
+    if (isStuned() && stunLeft > 0 && stunLeft < actionPoints) {
         // The stun's end restarts the turn timer, and the creature acts with what it has left.
-        spend(getLeftStunActionPoint());
+        spend(stunLeft);
         actionState = ActionState::Acting;
     } else {
         spend(actionPoints);
