@@ -11,6 +11,7 @@
 #include "support/settings.h"
 #include "text/message_boxes.h"
 #include "text/server_notices.h"
+#include "ui/dungeon/ui_inventory.h"
 #include "ui/dungeon/ui_select_item.h"
 #include "ui/menu/ui_game_over.h"
 #include "ui/menu/ui_get_rune_animation.h"
@@ -168,6 +169,23 @@ TEST_F(MessageBoxTest, AFallenHeroWhoCannotPayIsShownTheStoreAndMayGiveUp) {
     expectBox(Kind::Resurrection);
     game.tap("buttonCancel");
     game.waitFor<UIGameOver>();
+}
+
+TEST_F(MessageBoxTest, GivingUpTakesTheRunsOwnWindowsAwayWithIt) {
+    game.startRunOn();
+    uiLayer().openPopup(UIInventory::create(), false);
+    game.settle();
+    uiLayer().openResurrectionPopup();
+    expectBox(Kind::Resurrection);
+    game.tap("buttonCancel");
+    game.waitFor<UIGameOver>();
+    EXPECT_EQ(uiLayer().popupCount(), 1) << "the bags would come back over a hero that is gone";
+
+    for (int taps = 0; taps < 20 && !game.topWindow<UIMainmenu>(); ++taps) {
+        game.backKey();
+        game.settle();
+    }
+    EXPECT_NE(game.topWindow<UIMainmenu>(), nullptr);
 }
 
 TEST_F(MessageBoxTest, TheServerGrantsAResurrectionThatIsPaidFor) {

@@ -98,6 +98,8 @@ void UILayer::openResurrectionPopup() {
     UIMessageBox::open(MessageBoxKind::Resurrection, {});
 }
 void UILayer::openGameOver() {
+    // The run's own windows, such as the bags from which a fatal potion was drunk, end with it.
+    while (popupCount() > 0) closePopup(false);
     openPopup(UIGameOver::create(false), false);
 }
 
