@@ -1,5 +1,6 @@
 // That actions take effect once and end once, whatever gets in their way.
 
+#include "engine/text/label.h"
 #include "play/arena.h"
 #include "rules/item/bag.h"
 #include "rules/structure/structure.h"
@@ -298,6 +299,38 @@ TEST_F(ActorSpriteTest, MarksFollowConditionsAndNeverDouble) {
     EXPECT_TRUE(figure.hasMark("effect_DebuffStun_head.csb"));
     dummy.removeBuff(BuffType::Stun);
     EXPECT_FALSE(figure.hasMark("effect_DebuffStun_head.csb"));
+}
+
+TEST_F(ActorSpriteTest, FloatingTextsRiseOverTheDoorsAroundTheirCreatureAndNeverStartOnOneAnother) {
+    TestFloor::Picture room = TestFloor::plainRoom();
+    room[4] = room[6] = "#....+....#";
+    room[5] = "#...+@+...#";
+    enter(HeroClassId::Warrior, room);
+    CreatureFigure& figure = ActorSprite::of(hero())->figure();
+    figure.floatText("Ambush!", 30, engine::white);
+    figure.floatText("-22", 30, engine::white);
+    ASSERT_TRUE(figure.showsText("-22"));
+
+    // Whatever holds the texts on the map is drawn after every door, wall and creature on it.
+    DungeonView& map = dungeonView();
+    const auto* ambush = map.search<engine::Label>("Ambush!");
+    const auto* damage = map.search<engine::Label>("-22");
+    ASSERT_TRUE(ambush && damage);
+    const engine::Node* layer = damage;
+    while (layer->parent() != &map) layer = layer->parent();
+    for (const auto& child : map.children()) {
+        if (child.get() != layer) {
+            EXPECT_LT(child->zOrder(), layer->zOrder()) << child->name();
+        }
+    }
+    EXPECT_GE(std::abs(damage->position().y - ambush->position().y), 30);
+    EXPECT_TRUE(damage->isShown());
+
+    hero().sprite().setVisible(false);
+    game.step();
+    EXPECT_FALSE(damage->isShown());
+    figure.removeFloatingTexts();
+    EXPECT_FALSE(figure.showsText("-22"));
 }
 
 }  // namespace

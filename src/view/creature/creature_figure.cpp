@@ -1,6 +1,8 @@
 #include "view/creature/creature_figure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/action/actions.h"
 #include "engine/scene/director.h"
@@ -10,6 +12,7 @@
 #include "rules/tables/actor_kind_table.h"
 #include "runtime/game_runtime.h"
 #include "view/effect/effects.h"
+#include "view/map/dungeon_view.h"
 #include "view/timed_actions.h"
 
 namespace vorthane {
@@ -74,6 +77,28 @@ engine::ActionPtr riseAndFade(float seconds, float height) {
     return act::spawn(act::moveBy(seconds, {0, height}), act::fadeOut(seconds));
 }
 
+/// Places a text that has just been added to its group, which stands where the figure does: at a point of the figure's
+/// space, raised over any text of the group that is still about where it started.
+void placeText(Node& text, Vec2 start) {
+    Node& group = *text.parent();
+    Vec2 place = start;
+    const auto fontSize = [](const Node& node) {
+        const auto* label = dynamic_cast<const engine::Label*>(&node);
+        return label ? label->fontSize() : 0.0F;
+    };
+    // Lowest first, so that one pass lifts the text over every one it would touch.
+    std::vector<const Node*> others;
+    for (const auto& other : group.children()) {
+        if (other.get() != &text) others.push_back(other.get());
+    }
+    std::ranges::sort(others, {}, [](const Node* other) { return other->position().y; });
+    for (const Node* other : others) {
+        const float spacing = (fontSize(*other) + fontSize(text)) / 2;
+        if (std::abs(other->position().y - place.y) < spacing) place.y = other->position().y + spacing;
+    }
+    text.setPosition(place);
+}
+
 }  // namespace
 
 ShadowType shadowOn(Cell cell, bool airborne) {
@@ -91,10 +116,13 @@ CreatureFigure::CreatureFigure(const ActorKindRow& kind)
       waterShadow_(body_.addChild(makeEffect("effect_ShadowWater_ground_0.csb", creatureEffectScale), InFront)),
       bar_(add().setZOrder(BarDepth)),
       barFill_(buildBar(bar_)),
-      texts_(add().setZOrder(TextDepth)),
       facingSign_(static_cast<float>(kind.facingSign)) {
     bar_.setPosition(-barWidth / 2, std::max(lowestBarHeight, skeleton_.figureBounds().top() + barClearance));
     setShadow(ShadowType::Ground);
+}
+
+CreatureFigure::~CreatureFigure() {
+    if (texts_ && texts_->parent() != this) texts_.remove();
 }
 
 void CreatureFigure::face(float x) {
@@ -203,28 +231,55 @@ void CreatureFigure::fadeTo(float seconds, std::uint8_t opacity) {
     marks_.setVisible(opacity > 0);
 }
 
+Node& CreatureFigure::textGroup() {
+    DungeonView* map = nullptr;
+    for (Node* above = parent(); above && !map; above = above->parent()) map = dynamic_cast<DungeonView*>(above);
+    Node& home = map ? map->floatingTexts() : static_cast<Node&>(*this);
+    if (texts_ && texts_->parent() == &home) return *texts_;
+
+    texts_.remove();
+    Node& group = home.add();
+    texts_ = group;
+    if (&home == this) {
+        group.setZOrder(TextDepth);
+        return group;
+    }
+    // Out there the texts follow the figure, where it goes and whether it is seen, once a frame.
+    const engine::Handle<CreatureFigure> owner(this);
+    const auto follow = [owner, &group] {
+        const bool seen = owner && owner->isInScene() && owner->isShown();
+        group.setVisible(seen);
+        if (seen) group.setPosition(group.parent()->toLocal(owner->toWorld({})));
+    };
+    follow();
+    group.run(act::forever(follow));
+    return group;
+}
+
 Node& CreatureFigure::addText(std::string text, float size, engine::Color color) {
-    auto& label = texts_.add<engine::Label>(text, size);
+    Node& group = textGroup();
+    auto& label = group.add<engine::Label>(text, size);
     label.setOutline(2);
-    return label.setName(std::move(text)).setColor(color).setPosition(textStart);
+    return label.setName(std::move(text)).setColor(color);
 }
 
 void CreatureFigure::floatText(std::string text, float size, engine::Color color) {
     const auto scattered = [](float most) { return engine::director().random(-most, most); };
-    addText(std::move(text), size, color)
-        .setTag(NumberTag)
-        .setPosition(textStart + Vec2{scattered(textScatter.x), scattered(textScatter.y)})
-        .run(act::moveBy(0.75F, {0, 50}), riseAndFade(0.5F, 100), act::removeSelf());
+    Node& label = addText(std::move(text), size, color).setTag(NumberTag);
+    placeText(label, textStart + Vec2{scattered(textScatter.x), scattered(textScatter.y)});
+    label.run(act::moveBy(0.75F, {0, 50}), riseAndFade(0.5F, 100), act::removeSelf());
 }
 
 void CreatureFigure::floatDodgeText(std::string text, float timeScale) {
     const float half = 0.25F * timeScale;
-    addText(std::move(text), dodgeTextSize, dodgeTextColor)
-        .run(act::moveBy(half, {0, 50}), riseAndFade(half, 50), act::removeSelf());
+    Node& label = addText(std::move(text), dodgeTextSize, dodgeTextColor);
+    placeText(label, textStart);
+    label.run(act::moveBy(half, {0, 50}), riseAndFade(half, 50), act::removeSelf());
 }
 
 void CreatureFigure::removeFloatingTexts() {
-    while (Node* number = texts_.findByTag(NumberTag)) number->removeFromParent();
+    if (!texts_) return;
+    while (Node* number = texts_->findByTag(NumberTag)) number->removeFromParent();
 }
 
 Vec2 CreatureFigure::anchorPosition(EffectAnchor anchor) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/handle.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "runtime/display/actor_view.h"
@@ -24,6 +25,8 @@ ShadowType shadowOn(Cell cell, bool airborne);
 class CreatureFigure final : public engine::Node {
 public:
     explicit CreatureFigure(const ActorKindRow& kind);
+    /// Takes its floating texts off the map with it.
+    ~CreatureFigure() override;
 
     KTRSpineAnimation& skeleton() const { return skeleton_; }
     engine::Node& groundShadow() const { return groundShadow_; }
@@ -64,10 +67,11 @@ public:
 
     // Texts, marks and effects
 
-    /// A number or a word that rises, near the head, and fades.
+    /// A number or a word that rises, near the head, and fades. On the map it floats over all the scenery, from
+    /// where the figure stands as it starts, and above any text of the figure that has only just started.
     void floatText(std::string text, float size, engine::Color color);
     void floatDodgeText(std::string text, float timeScale);
-    bool showsText(std::string_view text) const { return texts_.find(text) != nullptr; }
+    bool showsText(std::string_view text) const { return texts_ && texts_->find(text) != nullptr; }
     void removeFloatingTexts();
     void addEffect(std::string_view file, float scale, EffectAnchor anchor, float lifetime);
     /// A mark stays until it is removed, and is never there twice.
@@ -83,6 +87,8 @@ public:
 private:
     engine::Vec2 anchorPosition(EffectAnchor anchor);
     engine::Node& addText(std::string text, float size, engine::Color color);
+    /// Where the texts go: the map's text layer if the figure is on a map, or the figure itself.
+    engine::Node& textGroup();
     void hold(std::string_view slot, std::string_view picture, std::string_view suffix = {});
 
     /// Everything that turns and sways with the creature.
@@ -94,7 +100,8 @@ private:
     engine::Node& waterShadow_;
     engine::Node& bar_;
     engine::Sprite& barFill_;
-    engine::Node& texts_;
+    /// This figure's texts, all in one node.
+    engine::Handle<engine::Node> texts_;
     float facingSign_;
     bool hovering_ = false;
 };

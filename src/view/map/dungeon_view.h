@@ -48,6 +48,9 @@ public:
     std::unique_ptr<ItemView> setItemSprite(Cell cell, Item& item) override;
     void itemDropMove(ItemView& sprite, Cell from, Cell to, float seconds) override;
     std::unique_ptr<GasView> addGasSprite(GasType type, Cell cell) override;
+    /// The layer over everything else on the map, where creatures float their numbers and words so that no wall,
+    /// door or structure in front of them covers these. It is made again after the map is emptied.
+    engine::Node& floatingTexts();
 
     // Light and fog
 

@@ -1,5 +1,7 @@
 // Putting creatures, structures, items and gases on the map.
 
+#include <limits>
+
 #include "engine/action/actions.h"
 #include "rules/creature/actor.h"
 #include "rules/structure/structure.h"
@@ -20,6 +22,7 @@ using engine::Vec2;
 
 constexpr float chasmDepth = 200;
 constexpr float placedActionSeconds = 0.67F;
+constexpr std::string_view floatingTextsName = "floating texts";
 
 void showBuffIcons(const Actor& hero) {
     for (int index = 0; index < buffTypeCount; ++index) {
@@ -74,6 +77,11 @@ void DungeonView::resetActorPosition(ActorView& view, bool idle) {
     if (!idle) sprite->runAction(actor.actionCode, placedActionSeconds, noCell);
     if (const Cell faced = cellFacedOn(actor.cell); faced != noCell) sprite->resetDirection(faced);
     sprite->setVisible(GameRuntime::getInstance().getTileVisible(actor.cell));
+}
+
+engine::Node& DungeonView::floatingTexts() {
+    if (engine::Node* layer = find(floatingTextsName)) return *layer;
+    return add().setName(std::string(floatingTextsName)).setZOrder(std::numeric_limits<int>::max());
 }
 
 std::unique_ptr<StructureView> DungeonView::addStructureSprite(Structure& structure) {
