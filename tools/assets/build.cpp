@@ -110,7 +110,7 @@ std::map<std::string, std::string> Build::readManifest() const {
 
 void Build::writeManifest(const std::map<std::string, std::string>& keys) const {
     std::string lines;
-    for (const auto& [name, key] : keys) lines += key + ' ' + name + '\n';
+    for (const auto& [name, key] : keys) lines.append(key).append(1, ' ').append(name).append(1, '\n');
     writeFile(folders_.output / manifestName, lines);
 }
 

@@ -19,6 +19,7 @@ std::set<std::string> compileArt(Build& build) {
     GlyphSet glyphs(build.folders().glyphs);
 
     std::vector<Picture> pictures;
+    pictures.reserve(sources.pictures.size());
     for (const Drawing& drawing : sources.pictures) pictures.push_back(makePicture(drawing, glyphs));
     compileSkeletons(sources, glyphs, pictures, build);
 

@@ -93,6 +93,7 @@ void bindParameters(const Value& parameters, Value& properties, Scope& scope) {
 
 bool isWanted(const Value& source, const Scope& scope) {
     const Value condition = layout::substitute(source.value("if", Value(true)), scope);
+    // NOLINTNEXTLINE(readability-container-size-empty): a value's empty() would not say whether it is an empty text.
     return condition != false && condition != 0 && condition != "";
 }
 

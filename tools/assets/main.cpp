@@ -55,16 +55,18 @@ void addPreviewCommand(CLI::App& app, PreviewRequest& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Vorthane's content compiler");
-    BuildRequest buildRequest;
-    PreviewRequest previewRequest;
-    addBuildCommand(app, buildRequest);
-    addPreviewCommand(app, previewRequest);
-    app.require_subcommand(1);
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        CLI::App app("Vorthane's content compiler");
+        BuildRequest buildRequest;
+        PreviewRequest previewRequest;
+        addBuildCommand(app, buildRequest);
+        addPreviewCommand(app, previewRequest);
+        app.require_subcommand(1);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error);
+        }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -34,6 +34,7 @@ struct Request {
 
 void addOptions(CLI::App& app, Request& request) {
     std::vector<std::string> classNames;
+    classNames.reserve(heroClasses.size());
     for (const HeroClassId heroClass : heroClasses) classNames.emplace_back(nameOf(heroClass));
 
     Orders& orders = request.orders;
@@ -119,9 +120,15 @@ int play(const Request& request) {
 }  // namespace vorthane::bot
 
 int main(int argc, char** argv) {
-    CLI::App app("Plays Vorthane from the title screen by touch, and fails on whatever goes wrong.", "vorthane-bot");
-    vorthane::bot::Request request;
-    vorthane::bot::addOptions(app, request);
-    CLI11_PARSE(app, argc, argv);
-    return vorthane::bot::play(request);
+    try {
+        CLI::App app("Plays Vorthane from the title screen by touch, and fails on whatever goes wrong.",
+                     "vorthane-bot");
+        vorthane::bot::Request request;
+        vorthane::bot::addOptions(app, request);
+        CLI11_PARSE(app, argc, argv);
+        return vorthane::bot::play(request);
+    } catch (const std::exception& error) {
+        std::cerr << "vorthane-bot: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -70,6 +70,7 @@ void bury(const Worker& worker, const ReportSink& sink) {
 /// Waits for news from any worker, and forgets those that have ended.
 void hear(std::vector<Worker>& workers, const ReportSink& sink) {
     std::vector<pollfd> pipes;
+    pipes.reserve(workers.size());
     for (const Worker& worker : workers) pipes.push_back({.fd = worker.reports, .events = POLLIN, .revents = 0});
     if (poll(pipes.data(), pipes.size(), -1) < 0) return;
 

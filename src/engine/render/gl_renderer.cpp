@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include <GLES2/gl2.h>
@@ -89,7 +90,8 @@ std::vector<GLushort> quadIndices() {
 void drawQuads(std::size_t first, std::size_t count) {
     for (std::size_t done = 0; done < count; done += quadsPerDraw) {
         const auto offset = [start = (first + done) * sizeof(Quad)](std::size_t field) {
-            return reinterpret_cast<const void*>(start + field);
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
+            return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(start + field));
         };
         glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
         glVertexAttribPointer(TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, uv)));

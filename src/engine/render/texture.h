@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,11 @@ struct Bitmap {
     /// Empty when the bytes are no picture.
     static std::optional<Bitmap> decode(std::string_view fileBytes);
 
-    Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
+    Rgba& at(int x, int y) { return pixels[index(x, y)]; }
+    Rgba at(int x, int y) const { return pixels[index(x, y)]; }
     bool savePng(const std::string& path) const;
 };
 

@@ -147,6 +147,11 @@ private:
     /// Stops the performance without its ending.
     void cancel();
     bool isPerforming(ActionCode action) const { return performance_ && performance_->action == action; }
+    /// The performance under way, for the steps that run only while there is one: each begins with one, and
+    /// cancelling it stops the waits that would call them later.
+    Performance& performing() {
+        return *performance_;  // NOLINT(bugprone-unchecked-optional-access): only steps of a performance call it.
+    }
     bool isSkeletonTaken() const;
     void onSkeletonEvent(const std::string& event);
     void onSkeletonEnd();

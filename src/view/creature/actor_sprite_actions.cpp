@@ -248,7 +248,7 @@ void ActorSprite::startHandiwork(std::string_view animation) {
 }
 
 void ActorSprite::lunge(float share, float seconds) {
-    figure().sway(act::moveTo(seconds * timeScale_, offsetToward(actor_.cell, performance_->toward, share)));
+    figure().sway(act::moveTo(seconds * timeScale_, offsetToward(actor_.cell, performing().toward, share)));
 }
 
 void ActorSprite::bumpBack() {

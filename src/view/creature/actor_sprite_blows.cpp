@@ -107,7 +107,7 @@ void ActorSprite::strikeWithSkill(SkillId skill, const AttackHit& hit) {
 }
 
 void ActorSprite::landCounter() {
-    Actor* attacker = GameRuntime::getInstance().getActor(performance_->toward);
+    Actor* attacker = GameRuntime::getInstance().getActor(performing().toward);
     ActorSprite* victim = attacker ? of(*attacker) : nullptr;
     if (!victim || victim == this || !victim->canBeStruck()) return;
 

@@ -59,7 +59,7 @@ ActorSprite* ActorSprite::shotVictim(std::optional<std::size_t> volleyShot) cons
 void ActorSprite::shoot() {
     // The victim is looked up again on arrival, so the flight holds on to nobody.
     std::optional<std::size_t> volleyShot;
-    if (actor_.activeSkill == SkillId::Volley) volleyShot = static_cast<std::size_t>(performance_->cuesLeft);
+    if (actor_.activeSkill == SkillId::Volley) volleyShot = static_cast<std::size_t>(performing().cuesLeft);
 
     ActorSprite* victim = shotVictim(volleyShot);
     if (victim) resetDirection(victim->actor_.cell);

@@ -57,10 +57,11 @@ void ActorSprite::wait(float seconds, Step step) {
 }
 
 void ActorSprite::waitForAnimation(int cues, bool whole) {
-    ++performance_->waits;
-    performance_->cuesLeft = cues;
-    performance_->waitsForAnimation = true;
-    performance_->needsWholeAnimation = whole;
+    Performance& performance = performing();
+    ++performance.waits;
+    performance.cuesLeft = cues;
+    performance.waitsForAnimation = true;
+    performance.needsWholeAnimation = whole;
 
     const bool isMissing = skeleton().currentAnimation().empty();
     if (isMissing) figure().after(0, [this] { onSkeletonEnd(); }).tag = waitTag;
@@ -72,7 +73,7 @@ void ActorSprite::endWait(const Step& step) {
         step();
         showKnockBacks();
     }
-    if (id == performanceId_ && --performance_->waits == 0) finish(performance_->action);
+    if (id == performanceId_ && --performing().waits == 0) finish(performing().action);
 }
 
 bool ActorSprite::isSkeletonTaken() const {
@@ -115,26 +116,28 @@ void ActorSprite::onSkeletonEnd() {
 }
 
 void ActorSprite::takeCue() {
-    const bool isLast = --performance_->cuesLeft == 0;
-    if (isLast && !performance_->needsWholeAnimation) {
-        performance_->waitsForAnimation = false;
+    Performance& performance = performing();
+    const bool isLast = --performance.cuesLeft == 0;
+    if (isLast && !performance.needsWholeAnimation) {
+        performance.waitsForAnimation = false;
     } else {
-        ++performance_->waits;
+        ++performance.waits;
     }
     endWait([this] { carryOutCue(); });
 }
 
 void ActorSprite::makeUpMissedCues() {
-    if (performance_->cuesLeft > 0) engine::reportMissing("event of animation", playingAnimation_);
-    for (const unsigned id = performanceId_; id == performanceId_ && performance_->cuesLeft > 0;) {
-        --performance_->cuesLeft;
+    if (performing().cuesLeft > 0) engine::reportMissing("event of animation", playingAnimation_);
+    // A cue may end the performance, and with it the loop.
+    for (const unsigned id = performanceId_; id == performanceId_ && performing().cuesLeft > 0;) {
+        --performing().cuesLeft;
         carryOutCue();
     }
 }
 
 void ActorSprite::carryOutCue() {
     using enum ActionCode;
-    switch (performance_->action) {
+    switch (performing().action) {
         case Attack:
             if (!usedItem) return landBlow();
             return isCasting() ? releaseSpell() : shoot();
@@ -162,7 +165,7 @@ void ActorSprite::eat() {
 }
 
 void ActorSprite::playCueSound() {
-    switch (performance_->action) {
+    switch (performing().action) {
         case ActionCode::Move: return playSound(footstepSound(actor_.cell));
         case ActionCode::UseStructure: return playSound(Text::WorkSound);
         case ActionCode::Attack:

@@ -126,6 +126,7 @@ private:
         }
 
         std::vector<Rgba> stops;
+        stops.reserve(names.size() + (style.fadesOut ? 1 : 0));
         for (const std::string& name : names) stops.push_back(supplies_.palette.colour(name, where));
         if (style.fadesOut) {
             stops.push_back(stops.back());

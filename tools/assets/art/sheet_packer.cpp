@@ -197,6 +197,7 @@ private:
             return pixels;
         };
         std::vector<const std::vector<std::size_t>*> largestFirst;
+        largestFirst.reserve(groups.size());
         for (const auto& [name, group] : groups) largestFirst.push_back(&group);
         std::ranges::stable_sort(largestFirst, std::greater{}, [&](const auto* group) { return area(*group); });
 
@@ -208,6 +209,7 @@ private:
         };
         const auto stampsOf = [&](const std::vector<std::size_t>& page) {
             std::vector<Stamp> chosen;
+            chosen.reserve(page.size());
             for (const std::size_t i : page) chosen.push_back(stamps[i]);
             return chosen;
         };
@@ -223,6 +225,7 @@ private:
         }
 
         std::vector<std::vector<Stamp>> shared;
+        shared.reserve(pages.size());
         for (const auto& page : pages) shared.push_back(stampsOf(page));
         return shared;
     }

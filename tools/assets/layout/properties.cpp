@@ -93,7 +93,11 @@ constexpr PropertyRule trackRules[] = {
 
 constexpr PropertyRule easingRule{"easing", Form::Word, {}, "linear in out inOut back step"};
 
-[[noreturn]] void fail(const std::string& reason) {
+/// Throws the reason, put together from its parts.
+template <typename... Parts>
+[[noreturn]] void fail(const Parts&... parts) {
+    std::string reason;
+    ((reason += parts), ...);
     throw std::runtime_error(reason);
 }
 
@@ -153,7 +157,7 @@ std::string kindOf(const Value& node) {
     std::string kind = "group";
     for (const auto& [key, value] : node.items()) {
         if (!isListed(key, kindKeys)) continue;
-        if (kind != "group") fail("a node cannot be both \"" + kind + "\" and \"" + key + '"');
+        if (kind != "group") fail("a node cannot be both \"", kind, "\" and \"", key, '"');
         kind = key;
     }
     return kind;
@@ -187,7 +191,7 @@ void compileProperties(Value& node, const TextLookup& wordingOf, const AssetChec
     const std::string kind = kindOf(node);
     for (const auto& [key, value] : node.items()) {
         const PropertyRule& rule = ruleFor(key, nodeRules);
-        if (!rule.kinds.empty() && !isListed(kind, rule.kinds)) fail("a " + kind + " has no \"" + key + '"');
+        if (!rule.kinds.empty() && !isListed(kind, rule.kinds)) fail("a ", kind, " has no \"", key, '"');
         value = compileValue(value, rule);
         checkMade(value, rule, isMade);
         if (rule.form == Form::Text) value = toWording(value, wordingOf);

@@ -79,7 +79,8 @@ private:
         }
 
         Element shape = element;
-        const int slot = slotIndex(*shape.take("slot"), element);
+        const int slot = slotIndex(element.require("slot"), element);
+        shape.attributes.erase("slot");
         const std::string name = shape.take("as").value_or("");
         if (const auto pivot = shape.take("pivot")) {
             const std::vector<double> point = parseNumbers(*pivot, element.where);
