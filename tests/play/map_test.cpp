@@ -2,6 +2,7 @@
 #include "rules/tables/structure_table.h"
 #include "runtime/display/gas_view.h"
 #include "state/progress_info.h"
+#include "view/creature/actor_sprite.h"
 #include "view/item/item_sprite.h"
 #include "view/map/dungeon_view.h"
 #include "view/map/tile_map.h"
@@ -90,6 +91,30 @@ TEST_F(MapTest, LightFollowsTheHeroAndLeavesExploredCellsDim) {
     EXPECT_EQ(at({3, 3}).ground->color(), Color::grey(127));
     EXPECT_FALSE(ItemSprite::skeletonOf(left)->isVisible());
     EXPECT_NE(at({3, 3}).dropMarker, nullptr);
+}
+
+TEST_F(MapTest, AnUnexploredWallSinksBeforeACreatureInSight) {
+    // The rat stands at the edge of sight, the wall before it just past that edge.
+    game.startRunOn({"#####",  //
+                     "#...#",  //
+                     "#...#",  //
+                     "#...#",  //
+                     "#...#",  //
+                     "#.@.#",  //
+                     "#####"});
+    ASSERT_EQ(hero().getSightRange(), 4);
+    const Cell wall{2, 0};
+    const Actor& rat = TestFloor::addMonster(wall + backLeft);
+    runtime().setUpdateFOV();
+    game.advance(1);
+
+    ASSERT_TRUE(runtime().getTileVisible(rat.cell));
+    ASSERT_FALSE(runtime().getTileVisit(wall));
+    EXPECT_TRUE(ActorSprite::of(rat)->isVisible());
+    for (engine::Sprite* face : {at(wall).left, at(wall).right}) {
+        EXPECT_EQ(static_cast<WallSprite*>(face)->height(), WallHeight::Low);
+        EXPECT_EQ(face->color(), engine::black);
+    }
 }
 
 TEST_F(MapTest, AFoundSecretDoorLosesItsWall) {

@@ -149,12 +149,9 @@ private:
         countAnswer();
         hands_.tell("answer");
         if (run_ && game_.topWindow<UIEnding>()) run_->cleared = true;
-        if (const auto* results = game_.topWindow<UIGameOver>()) {
-            if (run_ && Player::getInstance()) {
-                const std::string killer = adventurer_ && !run_->cleared ? adventurer_->likelyKiller() : "";
-                report(run_->cleared ? Outcome::Cleared : Outcome::Died, killer);
-            }
-            if (results->acceptsInput()) hands_.photograph("results");
+        if (game_.topWindow<UIGameOver>() && run_ && Player::getInstance()) {
+            const std::string killer = adventurer_ && !run_->cleared ? adventurer_->likelyKiller() : "";
+            report(run_->cleared ? Outcome::Cleared : Outcome::Died, killer);
         }
         if (!menus_.answer()) answerDungeonWindow(tactics_);
     }

@@ -56,6 +56,9 @@ bool Menus::answer() {
     HeadlessGame& game = hands_.game();
     if (game.topWindow<UITitle>() || game.topWindow<UIGameOver>()) {
         game.advance(UITitle::pauseSeconds);
+        // The summary shows only once the map behind it has greyed, and the tap turns its page.
+        const auto* results = game.topWindow<UIGameOver>();
+        if (results && results->acceptsInput()) hands_.photograph("results");
         hands_.tapAnywhere();
     } else if (game.topWindow<StoryScreen>()) {
         sitThroughStory();

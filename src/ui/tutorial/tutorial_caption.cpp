@@ -10,7 +10,7 @@ namespace {
 constexpr float fadeSeconds = 0.3F;
 constexpr float fontSize = 26;
 constexpr engine::Color textColor{127, 255, 193};
-constexpr float textWidth = 800;
+constexpr float textWidth = 960;
 
 /// As fractions of the window's height.
 constexpr float heightAlone = 0.7F;

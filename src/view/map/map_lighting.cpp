@@ -41,6 +41,22 @@ Color faceShade(const GameRuntime& runtime, Cell before, Cell aside) {
     return engine::black;
 }
 
+/// Whether `test` holds for any of the open cells behind a wall, those that the wall stands in front of.
+bool anyOpenBehind(const GameRuntime& runtime, Cell wall, auto test) {
+    for (const Cell behind : {wall + backLeft, wall + backRight, wall + backLeft + backRight}) {
+        const TileType tile = runtime.getTileType(behind);
+        if (!isOpenSpace(tile) || tile == TileType::DoorFloor || runtime.isSecretDoor(behind)) continue;
+        if (test(behind)) return true;
+    }
+    return false;
+}
+
+/// A wall sinks while any floor behind it is in sight, so that it hides nothing that stands there.
+WallHeight wallHeight(const GameRuntime& runtime, Cell wall) {
+    const bool low = anyOpenBehind(runtime, wall, [&](Cell behind) { return runtime.getTileVisible(behind); });
+    return low ? WallHeight::Low : WallHeight::High;
+}
+
 void lightFace(engine::Sprite* face, WallHeight height, Color color, float seconds) {
     if (auto* wall = dynamic_cast<WallSprite*>(face)) wall->fadeTo(height, seconds);
     shade(face, color, seconds);
@@ -108,9 +124,17 @@ void MapLighting::catchUp() {
 
     fires_ = {.torch = hero->isTorchEnabled()};
     for (const Cell cell : gridCells) {
-        if (!runtime->getTileVisit(cell)) continue;
-        lightScenery(*runtime, cell, *seconds);
-        listen(*runtime, cell, fires_);
+        if (runtime->getTileVisit(cell)) {
+            lightScenery(*runtime, cell, *seconds);
+            listen(*runtime, cell, fires_);
+        } else if (isWallLike(runtime->getTileType(cell))) {
+            // Unexplored, it stays black, but it still makes way for whatever is in sight behind it.
+            const WallHeight height = wallHeight(*runtime, cell);
+            const CellSprites& sprites = tiles_.at(cell);
+            for (engine::Sprite* face : {sprites.left, sprites.right}) {
+                if (auto* wall = dynamic_cast<WallSprite*>(face)) wall->fadeTo(height, *seconds);
+            }
+        }
     }
 }
 
@@ -150,14 +174,9 @@ void MapLighting::lightFloor(const GameRuntime& runtime, Cell cell, float second
 }
 
 void MapLighting::lightWall(const GameRuntime& runtime, Cell cell, float seconds) const {
-    bool groundIsLit = runtime.getTileType(cell) == TileType::DoorFloor;
-    WallHeight height = WallHeight::High;
-    for (const Cell behind : {cell + backLeft, cell + backRight, cell + backLeft + backRight}) {
-        const TileType tile = runtime.getTileType(behind);
-        if (!isOpenSpace(tile) || tile == TileType::DoorFloor || runtime.isSecretDoor(behind)) continue;
-        if (runtime.getTileVisible(behind)) height = WallHeight::Low;
-        if (runtime.getTileVisit(behind)) groundIsLit = true;
-    }
+    const bool groundIsLit = runtime.getTileType(cell) == TileType::DoorFloor ||
+                             anyOpenBehind(runtime, cell, [&](Cell behind) { return runtime.getTileVisit(behind); });
+    const WallHeight height = wallHeight(runtime, cell);
 
     const CellSprites& sprites = tiles_.at(cell);
     shade(sprites.ground, groundIsLit ? DungeonView::getShadowColor(cell) : engine::black, seconds);
