@@ -332,5 +332,32 @@ TEST_F(MessageBoxTest, AGameServicePlayerFindsTheirAccountAgainOnAnotherInstall)
     EXPECT_EQ(account().userId, linked);
 }
 
+TEST_F(MessageBoxTest, AnsweringNoToTheSwitchKeepsThisAccountAndLinksTheGameServiceToIt) {
+    game.host.serviceAccount = "42";
+    game.restart();
+    game.settle();
+    const std::int32_t linkedBefore = account().userId;
+    const std::int32_t thisAccount = server::Store(game.databasePath()).createAccount();
+    account().userId = thisAccount;
+    account().save();
+
+    UIMessageBox::open(Kind::SwitchAccount, "");
+    game.settle();
+    game.tap("buttonNo");
+    game.settle();
+    EXPECT_EQ(account().userId, thisAccount);
+    EXPECT_EQ(account().getSavedGameCenterId(), "G42");
+    EXPECT_EQ(UIMessageBox::getInstance(), nullptr);
+
+    // This device still names the first account, but the game service now names this one.
+    account().userId = ProgressInfo::noUserId;
+    account().setSavedGameCenterId("");
+    account().save();
+    game.restart();
+    game.settle();
+    EXPECT_EQ(account().userId, thisAccount);
+    EXPECT_NE(thisAccount, linkedBefore);
+}
+
 }  // namespace
 }  // namespace vorthane

@@ -115,6 +115,55 @@ TEST_F(HeroCombat, AShieldBlocksAtMostThreeBlowsInFourAndNeverParries) {
     EXPECT_EQ(reactionRate(DefenceReaction::ShieldCounter, DamageSource::Ranged), 0);
 }
 
+TEST_F(HeroCombat, ABlockRefillsWhatTheShieldsOptionsPromise) {
+    struct Case {
+        ItemBuff option;
+        int Player::*gauge;
+        int gain;
+    };
+    hero().dexterity = 100;
+    hero().intelligence = 50;
+    hero().stats.hpMax = 500;
+    // At this level the options fire on every block.
+    constexpr int sureLevel = 31;
+    for (const auto& [option, gauge, gain] :
+         {Case{ItemBuff::HealOnBlock, nullptr, 10}, {ItemBuff::EnergyOnBlock, &Player::energy, 30}}) {
+        hero().equipment = {};
+        wear(Buckler, option, sureLevel);
+        const auto level = [&gauge] { return gauge ? hero().*gauge : hero().stats.hp; };
+        hero().stats.hp = 100;
+        hero().energy = 100;
+        do {
+            worn(EquipmentSlot::OffHand)->resetDurability();
+            hero().getDefense(DamageSource::Ranged);
+        } while (!hero().shieldBlocked);
+        EXPECT_EQ(level(), 100 + gain) << toInt(option);
+    }
+}
+
+TEST_F(HeroCombat, AParryFlurryQuickensTheHandsAfterAnyParry) {
+    hero().dexterity = 200;
+    setRune(RuneType::ParryFlurry, 2);
+    hero().getDefense(DamageSource::Ranged);
+    ASSERT_EQ(hero().defenceReaction, DefenceReaction::Parry);
+    for (const auto& [type, turns] :
+         {std::pair{BuffType::DoubleStrike, 41}, {BuffType::OffHandStrike, 20}, {BuffType::KeenEdge, 41}}) {
+        const BuffInfo* buff = hero().buffs.find(type);
+        ASSERT_NE(buff, nullptr) << toInt(type);
+        EXPECT_EQ(buff->turns, turns) << toInt(type);
+        EXPECT_EQ(buff->value, 30) << toInt(type);
+    }
+}
+
+TEST_F(HeroCombat, MomentumFollowsEveryBlowThatLands) {
+    setRune(RuneType::Momentum, 6);
+    hero().onSuccessfulAttack();
+    const BuffInfo* doubleStrike = hero().buffs.find(BuffType::DoubleStrike);
+    ASSERT_NE(doubleStrike, nullptr);
+    EXPECT_EQ(doubleStrike->turns, 20);
+    EXPECT_EQ(doubleStrike->value, 14);
+}
+
 TEST_F(HeroCombat, ATwoHandedWeaponParriesStronglyAndReturnsAFifth) {
     hero().dexterity = 200;
     wear(WoodsmansAxe);
