@@ -85,8 +85,10 @@ TEST_F(MainMenu, ASavedRunIsOfferedAndContinuesOnItsFloor) {
     game.restart();
     openMenu();
     press(MainMenuButton::Start);
-    game.waitFor<UIMainmenuPopup>();
+    EXPECT_EQ(UIMainmenuPopup::getInstance(), &game.waitFor<UIMainmenuPopup>());
     game.tapPoint({5, 5});
+    game.settle();
+    EXPECT_EQ(UIMainmenuPopup::getInstance(), nullptr) << "a touch outside it closes it";
 
     press(MainMenuButton::Start);
     game.waitFor<UIMainmenuPopup>();
