@@ -61,6 +61,15 @@ struct MessageBoxTest : testing::Test {
         expectBox(Kind::Resurrection);
     }
 
+    /// Forgets the account as a fresh install would, and starts again.
+    void reinstall() {
+        account().userId = ProgressInfo::noUserId;
+        account().setSavedGameCenterId("");
+        account().save();
+        game.restart();
+        game.settle();
+    }
+
     void enterCoupon(std::string_view code) {
         UIMessageBox::open(Kind::Coupon, "");
         game.settle();
@@ -324,11 +333,7 @@ TEST_F(MessageBoxTest, AGameServicePlayerFindsTheirAccountAgainOnAnotherInstall)
     const std::int32_t linked = account().userId;
     EXPECT_EQ(account().getSavedGameCenterId(), "G42");
 
-    account().userId = ProgressInfo::noUserId;
-    account().setSavedGameCenterId("");
-    account().save();
-    game.restart();
-    game.settle();
+    reinstall();
     EXPECT_EQ(account().userId, linked);
 }
 
@@ -350,11 +355,7 @@ TEST_F(MessageBoxTest, AnsweringNoToTheSwitchKeepsThisAccountAndLinksTheGameServ
     EXPECT_EQ(UIMessageBox::getInstance(), nullptr);
 
     // This device still names the first account, but the game service now names this one.
-    account().userId = ProgressInfo::noUserId;
-    account().setSavedGameCenterId("");
-    account().save();
-    game.restart();
-    game.settle();
+    reinstall();
     EXPECT_EQ(account().userId, thisAccount);
     EXPECT_NE(thisAccount, linkedBefore);
 }
