@@ -177,6 +177,24 @@ TEST(Pickups, APileIsTakenUntilTheBagsAreFull) {
     EXPECT_EQ(floor.runtime().getItemNum(hero.cell), 1);
 }
 
+TEST(Pickups, TheAppraisersRuneNamesWhatIsFoundOnlyTheFirstTimeItIsTaken) {
+    TestFloor floor;
+    Player& hero = floor.hero();
+    ItemPtr rune = Item::createItem(Item::getItemTypeFromRuneType(RuneType::Appraisal));
+    rune->upgradeLevel = 46;  // A sure appraisal.
+    hero.equipment.put(EquipmentSlot::Rune5, std::move(rune));
+
+    const auto pickUp = [&](bool firstTime) -> const Item& {
+        Item& found = floor.addItem(hero.cell, ItemType::LongSword);
+        found.identified = false;
+        found.firstPickup = firstTime;
+        hero.onTurnPickup(hero.cell, false);
+        return found;
+    };
+    EXPECT_TRUE(pickUp(true).isIdentified());
+    EXPECT_FALSE(pickUp(false).isIdentified());
+}
+
 TEST(Pickups, TenDropsOfDewFillABottle) {
     TestFloor floor;
     Player& hero = floor.hero();
