@@ -3,6 +3,7 @@
 #include "fixtures/test_floor.h"
 #include "rules/item/bag.h"
 #include "runtime/display/actor_view.h"
+#include "support/random.h"
 
 namespace vorthane {
 namespace {
@@ -228,6 +229,29 @@ TEST(Spells, LearningOneAgainRaisesItsLevel) {
     EXPECT_EQ(hero.getSpellMagicLevel(known), 5);
     EXPECT_EQ(hero.spellBag->getItemCount(), 1);
     EXPECT_EQ(hero.quickSpell, type);
+}
+
+TEST(Spells, ABlessedSpellRefillsEnergyAndACursedOneFailsHalfTheTime) {
+    TestFloor floor;
+    Player& hero = floor.hero();
+    hero.intelligence = 20;
+    hero.energy = 10;
+    const ItemType type = hero.learnRandomMagic();
+    Item& blessed = floor.give(type);
+    blessed.blessState = BlessState::Blessed;
+    ASSERT_TRUE(hero.learn(blessed, true));
+    EXPECT_EQ(hero.energy, 10 + 30);
+
+    int learned = 0;
+    constexpr int tries = 400;
+    rng::seed(1);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        Item& cursed = floor.give(type);
+        cursed.blessState = BlessState::Cursed;
+        learned += static_cast<int>(hero.learn(cursed, false));
+        EXPECT_FALSE(hero.haveItem(type)) << "a failed spell is gone all the same";
+    }
+    EXPECT_NEAR(learned, tries / 2, tries / 10);
 }
 
 }  // namespace
