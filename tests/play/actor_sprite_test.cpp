@@ -82,6 +82,21 @@ TEST_F(ActorSpriteTest, GearThatEasesASpellRightAfterAnotherSparesTheSecond) {
     EXPECT_NEAR(castCost(), price - price / 10, 1);
 }
 
+TEST_F(ActorSpriteTest, ABowThatKnocksBackDrivesItsTargetAway) {
+    enter(HeroClassId::Hunter);
+    const Actor& dummy = addDummy(nextCell);
+    Item& bow = wield(ItemType::ShortBow);
+    bow.setItemBuff(ItemBuff::RangedKnockBack);
+    bow.upgradeLevel = 31;  // Every shot.
+    bow.equipTime = 100;
+    TestFloor::give(ItemType::WoodenArrow, 10);
+    runtime().letPlayerRangeAttack(SkillId::None);
+    runtime().letPlayerThrowWithTargeting(nextCell);
+    playTurn();
+    EXPECT_LT(dummy.stats.hp, toughHp) << "the arrow struck";
+    EXPECT_GT(stepDistance(dummy.cell, heroCell), 1);
+}
+
 TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
     enter();
     addDummy(nextCell).stats.hp = 1;
