@@ -298,6 +298,20 @@ TEST_F(HeroCombat, BeingHitRaisesTheSpellLevelUpToTheGearsLimit) {
     EXPECT_FLOAT_EQ(hero().spellLevelBonus, 5.5F);
 }
 
+TEST_F(HeroCombat, LightFeetAndPlayingDeadHideTheHeroBetter) {
+    const float plain = hero().getHidePoint();
+    setRune(RuneType::PlayDead, 1);
+    hero().stats.hp = 31;
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain);
+    hero().stats.hp = 30;
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain + 30);
+
+    setRune(RuneType::LightStep);
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain + 30 + 12);
+    wear(PlateArmor);
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain + 30) << "not in heavy armour";
+}
+
 TEST_F(HeroCombat, AnAmbushRefillsEnergyWithTheRune) {
     hero().intelligence = 50;
     hero().energy = 100;
