@@ -86,7 +86,7 @@ bool isSpellTarget(const GameRuntime& runtime, ItemOperationType spell, int rang
     if (!runtime.getTileVisit(cell)) return false;
 
     const bool visible = runtime.getTileVisible(cell);
-    const bool inRange = stepDistance(cell, hero().cell) <= range;
+    const bool inRange = GameRuntime::getMagicTargetDistance(cell, hero().cell) <= range;
     const auto isFree = [&] {
         // Grass and open doors cost nothing even with a creature standing in them.
         const Actor* occupant = runtime.getActor(cell);

@@ -59,6 +59,44 @@ TEST_F(ActorSpriteTest, ALearnedSpellIsPaidForOnceHoweverManyMomentsItHas) {
     }
 }
 
+TEST_F(ActorSpriteTest, GearThatEasesASpellRightAfterAnotherSparesTheSecond) {
+    enter(HeroClassId::Mage);
+    addDummy(farCell);
+    Item& robe = TestFloor::give(ItemType::ClothTunic);
+    robe.setItemBuff(ItemBuff::DiscountAfterSpell);
+    robe.upgradeLevel = 2;
+    ASSERT_TRUE(hero().equipItem(robe));
+    hero().learnSub(Item::createItem(ItemType::MagicMissileScroll), false);
+    Item& spell = *hero().spellBag->isInBag(ItemType::MagicMissileScroll);
+    const int price = hero().getRequiredEnergyToSpell(spell.getMagicGroup(), spell.type);
+    ASSERT_GE(price, 20) << "too cheap to show a tenth off";
+
+    const auto castCost = [&] {
+        hero().updateEnergy(hero().getEnergyMax());
+        const int before = hero().energy;
+        hero().magic(spell, false, farCell);
+        playTurn();
+        return before - hero().energy;
+    };
+    EXPECT_NEAR(castCost(), price, 1);
+    EXPECT_NEAR(castCost(), price - price / 10, 1);
+}
+
+TEST_F(ActorSpriteTest, ABowThatKnocksBackDrivesItsTargetAway) {
+    enter(HeroClassId::Hunter);
+    const Actor& dummy = addDummy(nextCell);
+    Item& bow = wield(ItemType::ShortBow);
+    bow.setItemBuff(ItemBuff::RangedKnockBack);
+    bow.upgradeLevel = 31;  // Every shot.
+    bow.equipTime = 100;
+    TestFloor::give(ItemType::WoodenArrow, 10);
+    runtime().letPlayerRangeAttack(SkillId::None);
+    runtime().letPlayerThrowWithTargeting(nextCell);
+    playTurn();
+    EXPECT_LT(dummy.stats.hp, toughHp) << "the arrow struck";
+    EXPECT_GT(stepDistance(dummy.cell, heroCell), 1);
+}
+
 TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
     enter();
     addDummy(nextCell).stats.hp = 1;

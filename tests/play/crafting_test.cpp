@@ -223,6 +223,27 @@ TEST_F(CraftingScenario, APotionIsBrewedOntoTheFloorAndPlayGoesOn) {
     expectPlayGoesOn();
 }
 
+TEST_F(CraftingScenario, TheBrewersRunesPourUpToThreeMorePotionsEach) {
+    for (const EquipmentSlot slot : {EquipmentSlot::Rune4, EquipmentSlot::Rune5}) {
+        ItemPtr rune = Item::createItem(Item::getItemTypeFromRuneType(RuneType::Brewer));
+        rune->upgradeLevel = 85;  // Every draw succeeds.
+        hero().equipment.put(slot, std::move(rune));
+    }
+    Item& salt = give(ItemType::SpringSalt);
+    Item& herb = give(ItemType::Heartleaf);
+    give(ItemType::EmptyBottle);
+    use(StructureKind::AlchemyTable);
+    game.waitFor<UICraftItem>();
+    tapItem(herb);
+    tapItem(salt);
+    craft();
+
+    ASSERT_EQ(pileAtFeet().size(), 1U + 2 * 3);
+    EXPECT_EQ(pileAtFeet()[0]->row().ingredient, ItemType::Heartleaf);
+    for (const ItemPtr& extra : pileAtFeet()) EXPECT_TRUE(extra->isPotion()) << toInt(extra->type);
+    expectPlayGoesOn();
+}
+
 TEST_F(CraftingScenario, MeatIsCookedAtTheCampAndPlayGoesOn) {
     Item& herb = give(ItemType::Heartleaf);
     Item& reagent = give(ItemType::Quicksilver);

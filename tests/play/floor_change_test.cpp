@@ -3,6 +3,7 @@
 #include "state/progress_info.h"
 #include "support/settings.h"
 #include "ui/menu/ui_get_crystal.h"
+#include "ui/popup/ui_message_box.h"
 #include "view/map/dungeon_view.h"
 
 namespace vorthane {
@@ -80,9 +81,11 @@ TEST_F(FloorChangeTest, AThemePlaysToItsEndAndTheNextFollowsAQuietSpell) {
     EXPECT_EQ(pieces.size(), 2U) << "at most 20 s of quiet";
 }
 
-TEST_F(FloorChangeTest, AFallLandsOnTheNextFloorAndHurts) {
+TEST_F(FloorChangeTest, AJumpIsAskedForAndTheFallLandsOnTheNextFloorAndHurts) {
     game.startRunOn(landing);
-    runtime().letPlayerFall({5, 1});
+    game.tapCell({5, 1});
+    EXPECT_EQ(game.waitFor<UIMessageBox>().kind(), MessageBoxKind::ConfirmFall);
+    game.tap("buttonYes");
     waitForFloor(1);
     game.advance(3);
     EXPECT_LT(hero().stats.hp, hero().stats.hpMax);

@@ -64,6 +64,13 @@ TEST_F(InventoryScenario, TheSheetReplacesTheGear) {
     EXPECT_EQ(game.find("equipButton1"), nullptr);
 }
 
+TEST_F(InventoryScenario, TheSheetShowsAWeakenedStatBesideItsBase) {
+    hero().buffs.add({.type = BuffType::StatChange, .turns = 100, .statDelta = {0, -2, 0, 0, 0}});
+    openInventory();
+    game.tap("buttonStat");
+    EXPECT_THAT(game.visibleText(), HasSubstr("Dexterity  " + std::to_string(hero().dexterity) + " -2"));
+}
+
 TEST_F(InventoryScenario, TheQuiverFollowsBowAndArrows) {
     hero().equipItem(give(ItemType::ShortBow));
     openInventory();

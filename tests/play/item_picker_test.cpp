@@ -64,6 +64,22 @@ TEST_F(ItemPickerScenario, ListsHoldOnlyWhatSuits) {
                 testing::AllOf(Contains(&greatsword), Not(Contains(&spent)), Not(Contains(&mail))));
 }
 
+TEST_F(ItemPickerScenario, AWeaponChosenToBecomeAnArtifactComesBackAsOneOfItsClass) {
+    const Item& sword = give(ItemType::LongSword);
+    const Item& ring = give(ItemType::SpiteRing);
+    EXPECT_THAT(listed({SelectItemMode::MakeArtifact}), testing::AllOf(Contains(&sword), Not(Contains(&ring))));
+
+    const ItemClassCode swordClass = sword.getWeaponClass();
+    uiLayer().openSelectItem(SelectItemMode::MakeArtifact, nullptr, &hero(), nullptr, 1);
+    pick(sword);
+    game.settle();
+    EXPECT_EQ(hero().haveItemNum(ItemType::LongSword), 0);
+    std::vector<Item*> artifacts = listed({SelectItemMode::EnchantWeapon});
+    std::erase_if(artifacts, [](const Item* weapon) { return !weapon->isArtifact(); });
+    ASSERT_EQ(artifacts.size(), 1U);
+    EXPECT_EQ(artifacts[0]->getWeaponClass(), swordClass);
+}
+
 TEST_F(ItemPickerScenario, AScrollWaitsForItsItem) {
     const std::pair<ItemType, bool (*)(const Item&)> cases[]{
         {ItemType::IdentifyScroll, [](const Item& item) { return item.isIdentified(); }},

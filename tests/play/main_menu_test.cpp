@@ -3,10 +3,12 @@
 #include "engine/widget/page_view.h"
 #include "play/game_driver.h"
 #include "rules/hero/player.h"
+#include "server/store.h"
 #include "state/game_data.h"
 #include "state/progress_info.h"
 #include "state/server_time.h"
 #include "ui/menu/main_menu_badge.h"
+#include "ui/menu/ui_get_rune_animation.h"
 #include "ui/menu/ui_mainmenu.h"
 #include "ui/menu/ui_mainmenu_popup.h"
 #include "ui/menu/ui_rune_change.h"
@@ -83,8 +85,10 @@ TEST_F(MainMenu, ASavedRunIsOfferedAndContinuesOnItsFloor) {
     game.restart();
     openMenu();
     press(MainMenuButton::Start);
-    game.waitFor<UIMainmenuPopup>();
+    EXPECT_EQ(UIMainmenuPopup::getInstance(), &game.waitFor<UIMainmenuPopup>());
     game.tapPoint({5, 5});
+    game.settle();
+    EXPECT_EQ(UIMainmenuPopup::getInstance(), nullptr) << "a touch outside it closes it";
 
     press(MainMenuButton::Start);
     game.waitFor<UIMainmenuPopup>();
@@ -122,6 +126,28 @@ TEST_F(MainMenu, FullBoxSlotsAskBeforeARun) {
     press(MainMenuButton::Start);
     game.tap(*game.waitFor<UIMessageBox>().getButton());
     game.waitFor<UISelectClass1>();
+}
+
+TEST_F(MainMenu, ACouponIsEnteredFromTheMenuWhileTheServerHasOneOpen) {
+    constexpr int couponMedals = 70;
+    server::Store(game.databasePath()).addCoupon("MENU123456", couponMedals);
+    progress().setTutorialStep(TutorialStepBit::ClassChoice);
+    progress().save();
+    game.restart();
+    openMenu();
+    ASSERT_TRUE(game.waitFor<UIMainmenu>().getButton(MainMenuButton::Coupon)->isVisible());
+
+    const int medals = progress().medals;
+    press(MainMenuButton::Coupon);
+    game.waitFor<UIMessageBox>();
+    game.type("MENU123456");
+    game.tap("buttonYes");
+    game.waitFor<UIGetRuneAnimation>();
+    EXPECT_EQ(progress().medals, medals + couponMedals);
+
+    game.backKey();
+    game.settle();
+    EXPECT_FALSE(game.waitFor<UIMainmenu>().getButton(MainMenuButton::Coupon)->isVisible());
 }
 
 TEST_F(MainMenu, BadgesCountWhatIsReady) {

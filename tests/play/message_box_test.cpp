@@ -61,6 +61,15 @@ struct MessageBoxTest : testing::Test {
         expectBox(Kind::Resurrection);
     }
 
+    /// Forgets the account as a fresh install would, and starts again.
+    void reinstall() {
+        account().userId = ProgressInfo::noUserId;
+        account().setSavedGameCenterId("");
+        account().save();
+        game.restart();
+        game.settle();
+    }
+
     void enterCoupon(std::string_view code) {
         UIMessageBox::open(Kind::Coupon, "");
         game.settle();
@@ -324,12 +333,31 @@ TEST_F(MessageBoxTest, AGameServicePlayerFindsTheirAccountAgainOnAnotherInstall)
     const std::int32_t linked = account().userId;
     EXPECT_EQ(account().getSavedGameCenterId(), "G42");
 
-    account().userId = ProgressInfo::noUserId;
-    account().setSavedGameCenterId("");
-    account().save();
+    reinstall();
+    EXPECT_EQ(account().userId, linked);
+}
+
+TEST_F(MessageBoxTest, AnsweringNoToTheSwitchKeepsThisAccountAndLinksTheGameServiceToIt) {
+    game.host.serviceAccount = "42";
     game.restart();
     game.settle();
-    EXPECT_EQ(account().userId, linked);
+    const std::int32_t linkedBefore = account().userId;
+    const std::int32_t thisAccount = server::Store(game.databasePath()).createAccount();
+    account().userId = thisAccount;
+    account().save();
+
+    UIMessageBox::open(Kind::SwitchAccount, "");
+    game.settle();
+    game.tap("buttonNo");
+    game.settle();
+    EXPECT_EQ(account().userId, thisAccount);
+    EXPECT_EQ(account().getSavedGameCenterId(), "G42");
+    EXPECT_EQ(UIMessageBox::getInstance(), nullptr);
+
+    // This device still names the first account, but the game service now names this one.
+    reinstall();
+    EXPECT_EQ(account().userId, thisAccount);
+    EXPECT_NE(thisAccount, linkedBefore);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "play/game_driver.h"
+#include "state/text_data_manager.h"
+#include "text/common.h"
 #include "ui/popup/rich_text_markup.h"
 #include "ui/popup/ui_common.h"
+#include "view/ktr_spine_animation.h"
 
 namespace vorthane {
 namespace {
@@ -21,6 +24,8 @@ public:
     void afterOpenAnimation() override { note("open"); }
     void afterCloseAnimation() override { note("closed"); }
     void onSystemBackKey() override { note("back"); }
+    void refresh(int code) override { note("refresh " + std::to_string(code)); }
+    void invalidated() override { note("invalidated"); }
 
 private:
     void note(const std::string& what) { calls_.push_back(name() + " " + what); }
@@ -34,6 +39,7 @@ public:
     void open(std::string name, bool modal, bool animate = false) {
         openPopup(std::make_unique<NotingWindow>(std::move(name), modal, calls_), animate);
     }
+    void openFrom(engine::Vec2 origin) { openPopup(std::make_unique<NotingWindow>("O", true, calls_), true, origin); }
     Calls takeCalls() { return std::exchange(calls_, {}); }
 
 private:
@@ -88,6 +94,31 @@ TEST_F(PopupStack, AFullStackRefusesAnotherWindowWithoutAWordToTheOthers) {
     EXPECT_THAT(stack.takeCalls(), ElementsAre());
 }
 
+TEST_F(PopupStack, RefreshAndInvalidationReachEveryOpenWindowBottomFirst) {
+    stack.open("A", true);
+    stack.open("B", false);
+    stack.takeCalls();
+    stack.refresh(7);
+    stack.invalidated();
+    EXPECT_THAT(stack.takeCalls(), ElementsAre("A refresh 7", "B refresh 7", "A invalidated", "B invalidated"));
+}
+
+TEST_F(PopupStack, AWindowGrowsOutOfItsOriginAndShrinksBackIntoIt) {
+    const engine::Vec2 origin{120, 80};
+    stack.openFrom(origin);
+    const engine::Node& window = *stack.topPopup();
+    EXPECT_EQ(window.position(), origin);
+    EXPECT_LT(window.scale().x, 1);
+
+    engine::director().advance(1);
+    EXPECT_EQ(window.position(), engine::Vec2{});
+    EXPECT_EQ(window.scale().x, 1);
+    stack.closePopup();
+    engine::director().advance(0.1F);
+    EXPECT_GT(window.position().x, 0);
+    EXPECT_LT(window.scale().x, 1);
+}
+
 TEST(DisplayContext, TheScaleFollowsTheWindow) {
     const std::pair<engine::Size, float> cases[]{
         {{2560, 1600}, 2}, {{2400, 1080}, 1.6875F}, {{1920, 1080}, 1.6875F}, {{1280, 720}, 1},
@@ -122,6 +153,43 @@ TEST(RichTextMarkup, ALabelCanBeRefilledAndShrinksItsTextToFit) {
     EXPECT_EQ(card.children().size(), 1U);
     EXPECT_EQ(refilled.plainText(), "four");
     EXPECT_EQ(refilled.runs().front().color.rgb(), colors::gold);
+}
+
+TEST(RichTextMarkup, ANewRichTextStartsWhiteInTheGamesFontAtTheUsualSize) {
+    const GameDriver game;
+    const auto text = createRichText("plain<CF3F300FF>gold", {300, 50});
+    EXPECT_EQ(text->format().box, (engine::Size{300, 50}));
+    ASSERT_EQ(text->runs().size(), 2U);
+    EXPECT_EQ(text->runs()[0].color, engine::Rgba::of(engine::white));
+    EXPECT_EQ(text->runs()[0].fontSize, 24);
+    EXPECT_EQ(text->runs()[0].font, getText(Text::FontFile));
+    EXPECT_EQ(text->runs()[1].color, (engine::Rgba{243, 243, 0, 255}));
+}
+
+TEST(ImageHolders, HideTradePlacesWithASkeletonAndShedItsIcon) {
+    const GameDriver game;
+    engine::Node card;
+    card.addChild(std::make_unique<engine::Node>(), 3).setName("holder").setTag(5).setPosition({30, 40});
+    card.add<engine::Node>().setName("frame");
+
+    findImageViewAndHide(card, "holder");
+    findImageViewAndHide(card, "missing");
+    EXPECT_FALSE(card.get("holder").isVisible());
+
+    findImageViewAndAddSpine(card, "frame", createSpineIcon(ItemType::Gold));
+    ASSERT_NE(card.get("frame").find("icon"), nullptr);
+    findImageViewAndRemoveSpine(card, "frame");
+    findImageViewAndRemoveSpine(card, "missing");
+    EXPECT_EQ(card.get("frame").find("icon"), nullptr);
+
+    EXPECT_EQ(findImageViewAndConvertToSpine(card, "missing", createSpineIcon(ItemType::Gold)), nullptr);
+    const KTRSpineAnimation* skeleton = findImageViewAndConvertToSpine(card, "holder", createSpineIcon(ItemType::Gold));
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(card.find("holder"), skeleton);
+    EXPECT_EQ(skeleton->position(), (engine::Vec2{30, 40}));
+    EXPECT_EQ(skeleton->tag(), 5);
+    EXPECT_EQ(skeleton->zOrder(), 3);
+    EXPECT_EQ(card.children().size(), 2U);
 }
 
 }  // namespace

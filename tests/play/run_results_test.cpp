@@ -60,6 +60,19 @@ TEST_F(RunResults, ADeathShowsWhatWasUnlockedEarnsABoxAndAsksForAReviewOnce) {
     game.waitFor<UIMainmenu>();
 }
 
+TEST_F(RunResults, AYesToTheReviewOpensTheStorePageAndLeavesForTheMenu) {
+    forget(TutorialStepBit::ReviewAsked);
+    reachFloor(3);
+    game.startRun(HeroClassId::Warrior, 6);
+    endRun();
+    turnPages();
+    game.waitFor<UIGetCrystal>();
+    game.tapPoint({5, 5});
+    answerBox("buttonYes");
+    game.waitFor<UIMainmenu>();
+    EXPECT_THAT(game.host.calls, testing::Contains("gotoReview"));
+}
+
 TEST_F(RunResults, ANewPlayerSeesWhatBoxesHoldFromTheStartAndEveryFloorsPageFits) {
     forget(TutorialStepBit::MainMenuReached);
     game.startRun();

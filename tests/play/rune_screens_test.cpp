@@ -78,6 +78,10 @@ TEST_F(RuneScreens, AChosenRuneIsSavedAndIsNotOfferedAgain) {
 
     game.restart();
     EXPECT_EQ((RuneSlot{HeroClassId::Warrior, 2}.rune()), RuneType::Repair);
+    uiLayer().openPopup(UIRuneChange::create(HeroClassId::Warrior, 2));
+    game.waitFor<UIRuneChange>();
+    EXPECT_THAT(game.visibleText(),
+                testing::AllOf(says(getText(Text::RuneSlotFilled)), says(getText(itemRow(ItemType::RepairRune).name))));
 }
 
 TEST_F(RuneScreens, WhatASlotAllowsDependsOnTheBestFloorAndOnTheOtherSlots) {

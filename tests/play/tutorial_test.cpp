@@ -100,6 +100,21 @@ TEST_F(TutorialScenario, TheFirstStepsFollowOneAnotherAndKeepOtherTouchesOut) {
     EXPECT_FALSE(tutorial().isActive());
 }
 
+TEST_F(TutorialScenario, ARemovedOverlayLetsTouchesThroughAndAFreshOneStartsQuiet) {
+    forget(Step::Welcome | Step::Move);
+    game.startRunOn();
+    waitForFinger();
+    const Cell start = hero().cell;
+
+    uiLayer().removeTutorial();
+    game.settle();
+    EXPECT_EQ(uiLayer().findTutorial(), nullptr);
+    game.tapCell({6, 5});
+    game.waitForTurn();
+    EXPECT_NE(hero().cell, start);
+    EXPECT_FALSE(tutorial().isActive());
+}
+
 TEST_F(TutorialScenario, EachKindOfItemIsExplainedOnceAndInOrder) {
     forget(Step::Inventory | Step::Unidentified | Step::Potion | Step::Material);
     game.startRunOn();

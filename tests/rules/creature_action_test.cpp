@@ -3,6 +3,7 @@
 #include "fixtures/test_floor.h"
 #include "rules/item/bag.h"
 #include "runtime/display/actor_view.h"
+#include "support/random.h"
 
 namespace vorthane {
 namespace {
@@ -177,6 +178,24 @@ TEST(Pickups, APileIsTakenUntilTheBagsAreFull) {
     EXPECT_EQ(floor.runtime().getItemNum(hero.cell), 1);
 }
 
+TEST(Pickups, TheAppraisersRuneNamesWhatIsFoundOnlyTheFirstTimeItIsTaken) {
+    TestFloor floor;
+    Player& hero = floor.hero();
+    ItemPtr rune = Item::createItem(Item::getItemTypeFromRuneType(RuneType::Appraisal));
+    rune->upgradeLevel = 46;  // A sure appraisal.
+    hero.equipment.put(EquipmentSlot::Rune5, std::move(rune));
+
+    const auto pickUp = [&](bool firstTime) -> const Item& {
+        Item& found = floor.addItem(hero.cell, ItemType::LongSword);
+        found.identified = false;
+        found.firstPickup = firstTime;
+        hero.onTurnPickup(hero.cell, false);
+        return found;
+    };
+    EXPECT_TRUE(pickUp(true).isIdentified());
+    EXPECT_FALSE(pickUp(false).isIdentified());
+}
+
 TEST(Pickups, TenDropsOfDewFillABottle) {
     TestFloor floor;
     Player& hero = floor.hero();
@@ -210,6 +229,29 @@ TEST(Spells, LearningOneAgainRaisesItsLevel) {
     EXPECT_EQ(hero.getSpellMagicLevel(known), 5);
     EXPECT_EQ(hero.spellBag->getItemCount(), 1);
     EXPECT_EQ(hero.quickSpell, type);
+}
+
+TEST(Spells, ABlessedSpellRefillsEnergyAndACursedOneFailsHalfTheTime) {
+    TestFloor floor;
+    Player& hero = floor.hero();
+    hero.intelligence = 20;
+    hero.energy = 10;
+    const ItemType type = hero.learnRandomMagic();
+    Item& blessed = floor.give(type);
+    blessed.blessState = BlessState::Blessed;
+    ASSERT_TRUE(hero.learn(blessed, true));
+    EXPECT_EQ(hero.energy, 10 + 30);
+
+    int learned = 0;
+    constexpr int tries = 400;
+    rng::seed(1);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        Item& cursed = floor.give(type);
+        cursed.blessState = BlessState::Cursed;
+        learned += static_cast<int>(hero.learn(cursed, false));
+        EXPECT_FALSE(hero.haveItem(type)) << "a failed spell is gone all the same";
+    }
+    EXPECT_NEAR(learned, tries / 2, tries / 10);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/test_floor.h"
+#include "rules/creature/buff_set.h"
 #include "rules/creature/monster.h"
 #include "rules/item/bag.h"
 #include "rules/tables/actor_kind_table.h"
@@ -137,6 +138,24 @@ TEST(Buffs, AStunWithNothingLeftEndsTheTurnRatherThanWaitingForever) {
     rat.act(ActResult::Acted);
     EXPECT_EQ(rat.actionState, ActionState::Done);
     EXPECT_FALSE(rat.isStuned());
+}
+
+TEST(Buffs, AStanceAndASunderingShowInTheTotals) {
+    struct Case {
+        BuffType type;
+        int value;
+        int moveSpeed;
+        int defence;
+    };
+    for (const auto& [type, value, moveSpeed, defence] :
+         {Case{BuffType::GuardStance, -1, -30, 30}, {BuffType::Sunder, 12, 0, -12}}) {
+        BuffSet buffs;
+        ASSERT_TRUE(buffs.add({.type = type, .turns = 10, .value = static_cast<std::int16_t>(value)}));
+        EXPECT_EQ(buffs.totals().moveSpeed, moveSpeed) << toInt(type);
+        EXPECT_EQ(buffs.totals().defence, defence) << toInt(type);
+        buffs.remove(type);
+        EXPECT_EQ(buffs.totals().defence, 0) << toInt(type);
+    }
 }
 
 TEST(Buffs, RepeatsMergeByType) {

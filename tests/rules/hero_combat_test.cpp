@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "fixtures/hero_test.h"
 #include "support/random.h"
@@ -113,6 +115,211 @@ TEST_F(HeroCombat, AShieldBlocksAtMostThreeBlowsInFourAndNeverParries) {
     worn(EquipmentSlot::OffHand)->setItemBuff(ItemBuff::CounterOnBlock);
     EXPECT_NEAR(reactionRate(DefenceReaction::ShieldCounter), 0.75, 0.04);
     EXPECT_EQ(reactionRate(DefenceReaction::ShieldCounter, DamageSource::Ranged), 0);
+}
+
+TEST_F(HeroCombat, ABlockRefillsWhatTheShieldsOptionsPromise) {
+    struct Case {
+        ItemBuff option;
+        int Player::*gauge;
+        int gain;
+    };
+    hero().dexterity = 100;
+    hero().intelligence = 50;
+    hero().stats.hpMax = 500;
+    // At this level the options fire on every block.
+    constexpr int sureLevel = 31;
+    for (const auto& [option, gauge, gain] :
+         {Case{ItemBuff::HealOnBlock, nullptr, 10}, {ItemBuff::EnergyOnBlock, &Player::energy, 30}}) {
+        hero().equipment = {};
+        wear(Buckler, option, sureLevel);
+        const auto level = [&gauge] { return gauge ? hero().*gauge : hero().stats.hp; };
+        hero().stats.hp = 100;
+        hero().energy = 100;
+        do {
+            worn(EquipmentSlot::OffHand)->resetDurability();
+            hero().getDefense(DamageSource::Ranged);
+        } while (!hero().shieldBlocked);
+        EXPECT_EQ(level(), 100 + gain) << toInt(option);
+    }
+}
+
+TEST_F(HeroCombat, AParryFlurryQuickensTheHandsAfterAnyParry) {
+    hero().dexterity = 200;
+    setRune(RuneType::ParryFlurry, 2);
+    hero().getDefense(DamageSource::Ranged);
+    ASSERT_EQ(hero().defenceReaction, DefenceReaction::Parry);
+    for (const auto& [type, turns] :
+         {std::pair{BuffType::DoubleStrike, 41}, {BuffType::OffHandStrike, 20}, {BuffType::KeenEdge, 41}}) {
+        const BuffInfo* buff = hero().buffs.find(type);
+        ASSERT_NE(buff, nullptr) << toInt(type);
+        EXPECT_EQ(buff->turns, turns) << toInt(type);
+        EXPECT_EQ(buff->value, 30) << toInt(type);
+    }
+}
+
+TEST_F(HeroCombat, MomentumFollowsEveryBlowThatLands) {
+    setRune(RuneType::Momentum, 6);
+    hero().onSuccessfulAttack();
+    const BuffInfo* doubleStrike = hero().buffs.find(BuffType::DoubleStrike);
+    ASSERT_NE(doubleStrike, nullptr);
+    EXPECT_EQ(doubleStrike->turns, 20);
+    EXPECT_EQ(doubleStrike->value, 14);
+}
+
+TEST_F(HeroCombat, ReactionsGrantTheirBuffsForTheirTurns) {
+    struct Grant {
+        BuffType buff;
+        int turns;
+        int value;
+    };
+    struct Case {
+        const char* reaction;
+        std::function<void()> prepare;
+        std::function<void()> trigger;
+        bool onVictim;
+        std::vector<Grant> grants;
+    };
+    hero().dexterity = 200;
+    hero().target = &rat;
+    const Case cases[]{
+        {"a spell read in gear that guards after it",
+         [] { wear(ClothTunic, ItemBuff::GuardAfterSpell, 2); },
+         [] { hero().afterSpell(); },
+         false,
+         {{BuffType::Evasion, 30, 10}, {BuffType::Block, 30, 9}}},
+        {"a spell read with the keen rune",
+         [] { setRune(RuneType::KeenAfterSpell); },
+         [] { hero().onUseMagic(); },
+         false,
+         {{BuffType::KeenEdge, 60, 18}}},
+        {"a close blow after a shot, with the skirmisher's rune",
+         [] { setRune(RuneType::Skirmisher); },
+         [this] { hero().onNearAttackSuccess(true, rat); },
+         false,
+         {{BuffType::Evasion, 20, 9}, {BuffType::DoubleStrike, 20, 9}}},
+        {"a close blow with no shot before it",
+         [] { setRune(RuneType::Skirmisher); },
+         [this] { hero().onNearAttackSuccess(false, rat); },
+         false,
+         {}},
+        {"a parried blow in gear that weakens",
+         [] { wear(ClothTunic, ItemBuff::WeakenOnParry, 2); },
+         [] { hero().getDefense(DamageSource::Melee); },
+         true,
+         {{BuffType::Weakness2, 30, 66}}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.reaction);
+        hero().equipment = {};
+        hero().removeAllDebuff();
+        for (const BuffType type : hero().buffs.activeTypes()) hero().removeBuff(type);
+        rat.removeAllDebuff();
+        expected.prepare();
+        expected.trigger();
+        const Actor& bearer = expected.onVictim ? rat : static_cast<const Actor&>(hero());
+        EXPECT_EQ(bearer.buffs.activeTypes().size(), expected.grants.size());
+        for (const auto& [type, turns, value] : expected.grants) {
+            const BuffInfo* buff = bearer.buffs.find(type);
+            ASSERT_NE(buff, nullptr) << toInt(type);
+            EXPECT_EQ(buff->turns, turns) << toInt(type);
+            EXPECT_EQ(buff->value, value) << toInt(type);
+        }
+    }
+}
+
+TEST_F(HeroCombat, AStrongParryOnlyAnswersBlowsWithinReach) {
+    hero().dexterity = 200;
+    wear(ClothTunic, ItemBuff::StrongParry, 2);
+    EXPECT_EQ(reactionRate(DefenceReaction::StrongParry), 1);
+    EXPECT_EQ(hero().getDefenseAttackDamage(50), 62);
+    EXPECT_EQ(reactionRate(DefenceReaction::Parry, DamageSource::Ranged), 1);
+}
+
+TEST_F(HeroCombat, ChanceReactionsFireAtTheirRate) {
+    struct Case {
+        const char* reaction;
+        std::function<void()> prepare;
+        std::function<bool()> fires;
+        double rate;
+    };
+    const Case cases[]{
+        {"a spell freed by the rune", [] { setRune(RuneType::FreeSpell); },
+         [] {
+             hero().freeSpell = false;
+             hero().onUseMagic();
+             return hero().freeSpell;
+         },
+         0.18},
+        {"a volley from one arrow", [] { setRune(RuneType::MultiShot, 5); },
+         [] {
+             const int shots = hero().getRangeAttackCount(3);
+             EXPECT_TRUE(shots == 1 || shots == 2 || shots == 3) << shots;
+             return shots > 1;
+         },
+         0.30},
+        {"a shot that pins", [] { setRune(RuneType::PinningShot); },
+         [this] {
+             rat.removeAllDebuff();
+             hero().onStrike(DamageSource::Ranged, rat, false);
+             const BuffInfo* root = rat.buffs.find(BuffType::Root);
+             return root && root->turns == 20;
+         },
+         0.15},
+        {"a blow that pins nothing", [] { setRune(RuneType::PinningShot); },
+         [this] {
+             rat.removeAllDebuff();
+             hero().onStrike(DamageSource::Melee, rat, false);
+             return rat.buffs.has(BuffType::Root);
+         },
+         0},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.reaction);
+        hero().equipment = {};
+        expected.prepare();
+        EXPECT_NEAR(average(expected.fires), expected.rate, 0.025);
+    }
+}
+
+TEST_F(HeroCombat, BeingHitRaisesTheSpellLevelUpToTheGearsLimit) {
+    Item& tunic = wear(ClothTunic, ItemBuff::SpellLevelWhenHit, 7);
+    hero().stats.hpMax = hero().stats.hp = 30000;
+    const auto hit = [&] {
+        tunic.resetDurability();
+        hero().applyDamage(DamageSource::Melee, 0, DamageType::Physical, &rat);
+    };
+    EXPECT_NEAR(average([&] {
+                    hero().spellLevelBonus = 0;
+                    hit();
+                    return hero().spellLevelBonus > 0;
+                }),
+                0.10, 0.02);
+    for (int blow = 0; blow < 500; ++blow) hit();
+    EXPECT_FLOAT_EQ(hero().spellLevelBonus, 5.5F);
+}
+
+TEST_F(HeroCombat, LightFeetAndPlayingDeadHideTheHeroBetter) {
+    const float plain = hero().getHidePoint();
+    setRune(RuneType::PlayDead, 1);
+    hero().stats.hp = 31;
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain);
+    hero().stats.hp = 30;
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain + 30);
+
+    setRune(RuneType::LightStep);
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain + 30 + 12);
+    wear(PlateArmor);
+    EXPECT_FLOAT_EQ(hero().getHidePoint(), plain + 30) << "not in heavy armour";
+}
+
+TEST_F(HeroCombat, AnAmbushRefillsEnergyWithTheRune) {
+    hero().intelligence = 50;
+    hero().energy = 100;
+    setRune(RuneType::EnergyOnAmbush);
+    hero().onStrike(DamageSource::Melee, rat, false);
+    EXPECT_EQ(hero().energy, 100);
+    hero().onStrike(DamageSource::Melee, rat, true);
+    EXPECT_EQ(hero().energy, 115);
 }
 
 TEST_F(HeroCombat, ATwoHandedWeaponParriesStronglyAndReturnsAFifth) {

@@ -28,6 +28,7 @@ TEST(NewHero, StartsWithTheGearAndRuneOfItsClass) {
         SCOPED_TRACE(toInt(heroClass));
         const TestFloor floor(TestFloor::plainRoom(), heroClass);
         const Player& hero = TestFloor::hero();
+        EXPECT_EQ(hero.getClass(), heroClass);
         const HeroClassRow& row = heroClassRow(heroClass);
 
         EXPECT_EQ(hero.stats.hp, hp);
@@ -55,6 +56,16 @@ TEST_F(HeroLife, GainsOneLevelAtATimeAndAStatEveryFifth) {
     EXPECT_EQ(hero().stamina, 13);
     while (hero().level < 45) hero().updateEXP(hero().getExpMax());
     EXPECT_EQ(hero().strength + hero().dexterity + hero().intelligence + hero().luck + hero().stamina, 51 + 6);
+}
+
+TEST_F(HeroLife, RoomForSpellsGrowsEveryFifthLevelAndFillsWithWhatIsLearned) {
+    for (int spell = 0; spell < 3; ++spell) hero().learnRandomMagic();
+    ASSERT_EQ(hero().spellBag->getItemCount(), 3);
+    EXPECT_EQ(hero().getMagicMax(), 6);
+    EXPECT_FLOAT_EQ(hero().getMagicSpaceRate(), 50);
+    hero().level = 10;
+    EXPECT_EQ(hero().getMagicMax(), 8);
+    EXPECT_FLOAT_EQ(hero().getMagicSpaceRate(), 37.5F);
 }
 
 TEST_F(HeroLife, HungerIsAnnouncedWhenItChangesStageOrFalls) {

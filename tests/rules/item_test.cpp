@@ -130,6 +130,60 @@ TEST(ItemEnchants, FillFreeSlotsAndThenReplaceTheFirst) {
     EXPECT_EQ(artifact->enchants, (EnchantSlots{Enchant::Frost, Enchant::Venom}));
     EXPECT_EQ(knife->enchants, (EnchantSlots{Enchant::Frost, Enchant::None}));
     EXPECT_FALSE(make(ItemType::Ration)->enchant());
+
+    PersistantObjectManager::getInstance().saveAllModifiedObjects();
+    artifact->removeEnchant();
+    EXPECT_EQ(artifact->enchants, (EnchantSlots{Enchant::None, Enchant::Venom}));
+    EXPECT_TRUE(artifact->isModified());
+    artifact->removeEnchant();
+    EXPECT_EQ(artifact->enchants, (EnchantSlots{Enchant::None, Enchant::None}));
+
+    // A plain item cannot reach its second slot, not even to empty it.
+    knife->enchants = {Enchant::None, Enchant::Venom};
+    knife->removeEnchant();
+    EXPECT_EQ(knife->enchants, (EnchantSlots{Enchant::None, Enchant::Venom}));
+}
+
+TEST(ItemOptions, AClearedOptionIsGoneAndNoneIsNeverAnOption) {
+    SaveFolder folder;
+    const ItemPtr tunic = make(ItemType::ClothTunic);
+    tunic->setItemBuff(ItemBuff::HealOnBlock);
+    tunic->setItemBuff(ItemBuff::None);
+    EXPECT_TRUE(tunic->testItemBuff(ItemBuff::HealOnBlock, false));
+    EXPECT_FALSE(tunic->testItemBuff(ItemBuff::None, false));
+
+    PersistantObjectManager::getInstance().saveAllModifiedObjects();
+    tunic->resetItemBuff(ItemBuff::None);
+    EXPECT_FALSE(tunic->isModified());
+    tunic->resetItemBuff(ItemBuff::HealOnBlock);
+    EXPECT_FALSE(tunic->testItemBuff(ItemBuff::HealOnBlock, false));
+    EXPECT_TRUE(tunic->haveNoItemOption());
+    EXPECT_TRUE(tunic->isModified());
+}
+
+TEST(Item, EachFamilyNamesOnlyItsOwnClassAndWhatIsWornTumblesWhenDropped) {
+    struct Case {
+        ItemType type;
+        ItemClassCode weapon;
+        ItemClassCode armour;
+        ItemClassCode accessory;
+        bool rotated;
+    };
+    using enum ItemClassCode;
+    SaveFolder folder;
+    for (const auto& [type, weapon, armour, accessory, rotated] :
+         {Case{ItemType::KnightsSword, Sword, None, None, true},
+          {ItemType::Buckler, None, Shield, None, true},
+          {ItemType::ClothTunic, None, LightArmor, None, true},
+          {ItemType::SpiteRing, None, None, Accessory, true},
+          {ItemType::UpgradeScroll, None, None, None, false},
+          {ItemType::Ration, None, None, None, false}}) {
+        const ItemPtr item = make(type);
+        EXPECT_EQ(item->getWeaponClass(), weapon) << toInt(type);
+        EXPECT_EQ(item->getArmorClass(), armour) << toInt(type);
+        EXPECT_EQ(item->getAccessoryClass(), accessory) << toInt(type);
+        EXPECT_EQ(item->isRotated(), rotated) << toInt(type);
+    }
 }
 
 TEST(ItemEnchants, FireOnSomeBlowsEvenWhenBroken) {

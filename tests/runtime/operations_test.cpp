@@ -260,6 +260,18 @@ TEST_F(Operations, ASeedReplacesLeftoversButNothingElse) {
     EXPECT_EQ(runtime().getStructure({3, 2})->kind, StructureKind::Chest);
 }
 
+TEST_F(Operations, RainOfLifeRegrowsTrampledGrass) {
+    const Cell lawn{3, 3};
+    Structure& grass = addStructure(lawn, StructureKind::ConjuredGrass);
+    grass.state = StructureState::Switched;
+    for (int cast = 0; cast < 20 && grass.state != StructureState::Fresh; ++cast) {
+        run(Op::CastRainOfLife, &hero(), lawn);
+    }
+    EXPECT_EQ(runtime().getStructure(lawn), &grass);
+    EXPECT_EQ(grass.state, StructureState::Fresh);
+    EXPECT_TRUE(isGrassKind(grass.kind));
+}
+
 TEST_F(Operations, AFirePotionTakesItsShareOfAnyoneButABoss) {
     Actor& ogre = addMonster({8, 4}, ActorKind::TombOgre);
     const Actor& boss = addMonster({8, 6}, ActorKind::Warden);

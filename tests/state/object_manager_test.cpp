@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "fixtures/save_folder.h"
+#include "rules/creature/monster.h"
 #include "rules/item/bag.h"
 #include "rules/item/item.h"
+#include "state/floor_lists.h"
 #include "state/paging_file.h"
 #include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
@@ -97,6 +99,28 @@ TEST_F(Objects, AnOldFileKeepsItsLayoutUntilANewRunReplacesIt) {
     EXPECT_FALSE(fileExists(folder.pathOf("gamedata2.dat")));
     EXPECT_EQ(manager().version(), SaveFormatVersion::V1200);
     EXPECT_EQ(itemOfLevel(1)->getOID(), 0);
+}
+
+TEST_F(Objects, AFloorsCreaturesAreSavedAsTheyAreListedAndComeBackInOrder) {
+    auto roster = std::make_unique<ActorListData>();
+    for (int place = 0; place < ActorListData::capacity; ++place) {
+        std::unique_ptr<Actor> rat = std::make_unique<Monster>(0, Cell{place % 10, place / 10}, ActorKind::CellarRat);
+        ASSERT_TRUE(roster->addActor(rat));
+        EXPECT_EQ(rat, nullptr);
+    }
+    std::unique_ptr<Actor> spare = std::make_unique<Monster>(0, Cell{}, ActorKind::CellarRat);
+    EXPECT_FALSE(roster->addActor(spare));
+    ASSERT_NE(spare, nullptr) << "the caller keeps what a full list refuses";
+    EXPECT_EQ(spare->savedOID(), noOid);
+
+    manager().saveObject(*roster);
+    const Oid listed = roster->savedOID();
+    roster.reset();
+    SaveFolder::restart();
+    const auto actors = manager().load<ActorListData>(listed)->takeActors();
+    ASSERT_EQ(actors.size(), std::size_t{ActorListData::capacity});
+    EXPECT_EQ(actors[17]->cell, (Cell{7, 1}));
+    EXPECT_EQ(actors[17]->kind, ActorKind::CellarRat);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ constexpr float poisonHealingShare = 0.02F;
 constexpr int regenerationPercent = 6;
 constexpr float stunChance = 0.5F;
 
+constexpr Affliction poisoning{.buff = BuffType::Poison, .turns = 40, .value = 3, .tickInterval = 10};
+constexpr Affliction drowsiness{.buff = BuffType::Sleep, .turns = 30, .value = 20, .tickInterval = 10};
+constexpr Affliction daze{.buff = BuffType::Stun, .turns = 20};
+
 void feedOnPoison(Actor& eater) {
     const float gain = static_cast<float>(eater.stats.hpMax) * poisonHealingShare;
     eater.updateHP(static_cast<int>(static_cast<float>(eater.stats.hp) + gain));
@@ -40,7 +44,7 @@ void ToxicGas::affect(Actor& victim) {
     } else {
         chokeOnPoison(victim);
     }
-    victim.addBuff(BuffType::Poison, 40, 3, 10);
+    afflict(victim, poisoning);
 }
 
 SleepGas::SleepGas(int amount, int generation, Cell cell)
@@ -51,7 +55,7 @@ bool SleepGas::canBeSpread(Cell to) const {
 }
 
 void SleepGas::affect(Actor& victim) {
-    victim.addBuff(BuffType::Sleep, 30, 20, 10);
+    afflict(victim, drowsiness);
 }
 
 RegenGas::RegenGas(int amount, int generation, Cell cell)
@@ -72,7 +76,7 @@ bool StunGas::canBeSpread(Cell to) const {
 }
 
 void StunGas::affect(Actor& victim) {
-    if (rng::uniform() < stunChance) victim.addBuff(BuffType::Stun, 20);
+    if (rng::uniform() < stunChance) afflict(victim, daze);
 }
 
 }  // namespace vorthane

@@ -13,6 +13,7 @@ namespace {
 
 /// Enough to spread once and die at the second step.
 constexpr int flameAmount = 15;
+constexpr Affliction burning{.buff = BuffType::Burning, .turns = 40, .value = 2, .tickInterval = 10};
 
 ItemType cookedForm(const Item& item) {
     if (item.isSeed()) return ItemType::RoastedSeed;
@@ -41,7 +42,7 @@ bool Flame::canBeSpread(Cell to) const {
 }
 
 void Flame::affect(Actor& victim) {
-    victim.addBuff(BuffType::Burning, 40, 2, 10);
+    afflict(victim, burning);
 }
 
 void Flame::onStart() {

@@ -1,5 +1,6 @@
 #include "rules/gas/gas.h"
 
+#include "rules/creature/actor.h"
 #include "runtime/display/display.h"
 #include "runtime/display/gas_view.h"
 #include "runtime/game_runtime.h"
@@ -7,6 +8,10 @@
 #include "support/log.h"
 
 namespace vorthane {
+
+void afflict(Actor& victim, const Affliction& affliction) {
+    victim.addBuff(affliction.buff, affliction.turns, affliction.value, affliction.tickInterval);
+}
 
 std::unique_ptr<Gas> Gas::create(GasType type, int amount, int generation, Cell cell) {
     switch (type) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "rules/creature/buff_type.h"
 #include "rules/gas/gas_type.h"
 #include "state/persistant_object.h"
 #include "support/cell.h"
@@ -11,6 +12,16 @@ namespace vorthane {
 class Actor;
 class GasView;
 class Item;
+
+/// What standing in a gas leaves on a creature: action points, strength and action points between ticks.
+struct Affliction {
+    BuffType buff;
+    int turns;
+    int value = -1;
+    int tickInterval = -1;
+};
+
+void afflict(Actor& victim, const Affliction& affliction);
 
 /// A cloud or a fire on one cell. It acts on whoever stands there, spreads while it is young, and thins out.
 class Gas : public PersistantObject {

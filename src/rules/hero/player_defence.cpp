@@ -33,11 +33,12 @@ int counterFrom(int damage, float factor) {
 /// The free cell in sight near the hero that lies farthest from the attacker.
 std::optional<Cell> findRefuge(const Player& hero, Cell attacker) {
     const GameRuntime& runtime = GameRuntime::getInstance();
+    const auto distance = [attacker](Cell cell) { return GameRuntime::getMagicTargetDistance(cell, attacker); };
     std::optional<Cell> best;
     for (const Cell cell : cellsAround(hero.cell, mirrorImageReach)) {
         if (!runtime.getTileVisible(cell) || runtime.getActor(cell)) continue;
         if (runtime.isWalkable(cell, noCell, WalkRules{.actor = &hero, .throughActors = true}) != 0) continue;
-        if (!best || stepDistance(cell, attacker) > stepDistance(*best, attacker)) best = cell;
+        if (!best || distance(cell) > distance(*best)) best = cell;
     }
     return best;
 }

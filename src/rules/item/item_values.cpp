@@ -41,14 +41,27 @@ struct RepairTerms {
     float lostShare;
 };
 
+/// What a kit gives back, in per cent of the maximum, and the least and the most more that it loses of the maximum.
+struct Kit {
+    int restoredPercent;
+    float leastLoss;
+    float lossSpread;
+};
+constexpr Kit plainKit{.restoredPercent = 75, .leastLoss = 0.05F, .lossSpread = 0.2F};
+constexpr Kit masterKit{.restoredPercent = 80, .leastLoss = 0.05F, .lossSpread = 0.1F};
+/// What a curse takes from a repair, and a blessing adds to it.
+constexpr int blessingPercent = 10;
+constexpr float curseLoss = 0.2F;
+
 RepairTerms rollRepairTerms(const Item& kit) {
-    const bool fine = kit.type == ItemType::MasterRepairKit;
-    RepairTerms terms{.restoredPercent = fine ? 80 : 75, .lostShare = 0.05F + (fine ? 0.1F : 0.2F) * rng::uniform()};
+    const Kit& make = kit.type == ItemType::MasterRepairKit ? masterKit : plainKit;
+    RepairTerms terms{.restoredPercent = make.restoredPercent,
+                      .lostShare = make.leastLoss + make.lossSpread * rng::uniform()};
     if (kit.isCursed()) {
-        terms.restoredPercent -= 10;
-        terms.lostShare += 0.2F;
+        terms.restoredPercent -= blessingPercent;
+        terms.lostShare += curseLoss;
     } else if (kit.isBlessed()) {
-        terms.restoredPercent += 10;
+        terms.restoredPercent += blessingPercent;
     }
     return terms;
 }
