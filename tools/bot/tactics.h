@@ -29,9 +29,19 @@ public:
     /// Answers the prompt for a target: the cell last aimed at if it is marked, or else the best of the rest.
     void aim();
 
+    /// Where a foe too strong for the hero was last seen on this floor, and with how much health.
+    struct Lair {
+        Cell cell = noCell;
+        int floorIndex = -1;
+        int hp = 0;
+    };
+    const Lair& lair() const { return lair_; }
+    void noteLair(const Lair& lair) { lair_ = lair; }
+
 private:
     Hands& hands_;
     Cell aim_ = noCell;
+    Lair lair_;
 };
 
 }  // namespace vorthane::bot
