@@ -24,6 +24,19 @@ int reachOf(const Actor& foe) {
     return foe.stats.sight + keepAway;
 }
 
+/// The way down if it is known, or else somewhere out of the foe's sight. The way up is no refuge: the foe waits
+/// where it was until the hero comes back.
+Cell refugeFrom(const Routes& routes, const Actor& foe) {
+    if (const auto down = routes.nearest([](Cell cell) { return seenTerrain(cell) == TileType::StairsDown; })) {
+        return *down;
+    }
+    const auto away = routes.nearest([&foe](Cell cell) {
+        return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) &&
+               !showsHazard(cell) && stepDistance(cell, foe.cell) > reachOf(foe);
+    });
+    return away.value_or(noCell);
+}
+
 }  // namespace
 
 bool isOutmatchedBy(int foeHp) {
@@ -31,19 +44,27 @@ bool isOutmatchedBy(int foeHp) {
 }
 
 bool steerClear(Tactics& tactics, const Routes& routes, std::span<const Actor* const> enemies) {
+    Tactics::Lair& lair = tactics.lair();
+    const int floorIndex = hero().creatureLevel;
     const auto dreaded = std::ranges::find_if(enemies, isAvoidable);
-    if (dreaded == enemies.end()) return false;
-    const Actor& foe = **dreaded;
-    tactics.noteLair({.cell = foe.cell, .floorIndex = hero().creatureLevel, .hp = foe.stats.hp});
-    if (stepDistance(foe.cell, hero().cell) <= closestToLeave) return false;
-
-    const auto stairs = routes.nearest([](Cell cell) { return seenTerrain(cell) == TileType::StairsDown; });
-    if (stairs) return tactics.setSearching(false) || tactics.approach(routes, *stairs, "slip past to");
-    const auto refuge = routes.nearest([&foe](Cell cell) {
-        return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) &&
-               !showsHazard(cell) && stepDistance(cell, foe.cell) > reachOf(foe);
-    });
-    return refuge && (tactics.setSearching(false) || tactics.approach(routes, *refuge, "keep away to"));
+    if (dreaded != enemies.end()) {
+        const Actor& foe = **dreaded;
+        if (lair.floorIndex != floorIndex) lair = {.floorIndex = floorIndex};
+        lair.cell = foe.cell;
+        lair.hp = foe.stats.hp;
+        if (stepDistance(foe.cell, hero().cell) <= closestToLeave) {
+            lair.refuge = noCell;
+            return false;
+        }
+        if (lair.refuge == noCell || !routes.reaches(lair.refuge)) lair.refuge = refugeFrom(routes, foe);
+    }
+    // Once the hero has turned away, it keeps going where it meant to, though the foe is out of sight.
+    if (lair.floorIndex != floorIndex || lair.refuge == noCell) return false;
+    if (lair.refuge == hero().cell || !routes.reaches(lair.refuge) || !isOutmatchedBy(lair.hp)) {
+        lair.refuge = noCell;
+        return false;
+    }
+    return tactics.setSearching(false) || tactics.approach(routes, lair.refuge, "keep away to");
 }
 
 bool isNearLair(const Tactics& tactics, Cell cell) {

@@ -34,9 +34,11 @@ public:
         Cell cell = noCell;
         int floorIndex = -1;
         int hp = 0;
+        /// Where the hero is going to get away from it, until it gets there.
+        Cell refuge = noCell;
     };
+    Lair& lair() { return lair_; }
     const Lair& lair() const { return lair_; }
-    void noteLair(const Lair& lair) { lair_ = lair; }
 
 private:
     Hands& hands_;
