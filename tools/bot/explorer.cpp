@@ -1,8 +1,10 @@
 #include "bot/explorer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "bot/appraisal.h"
+#include "bot/caution.h"
 #include "bot/sight.h"
 #include "rules/structure/structure.h"
 #include "support/cell_range.h"
@@ -118,13 +120,16 @@ bool Explorer::act(const Routes& routes) {
     const bool isFamished = hero().hunger >= Player::needWarning && !findCarried(foods());
     if (recuperate(routes)) return true;
     // Hurt and unable to mend, the hero meets fewer foes by going on than by combing the floor.
-    if (healthPercent(hero()) < fitPercent && descend(routes)) return true;
-    if (isFamished && (visit(
-                           routes, [this](Cell cell) { return hasLoot(cell); }, "loot") ||
-                       descend(routes)))
+    static const int diveBelow = getenv("DB") ? atoi(getenv("DB")) : fitPercent;
+    if (healthPercent(hero()) < diveBelow && descend(routes)) return true;
+    if (isFamished &&
+        (visit(
+             routes, [this](Cell cell) { return hasLoot(cell) && !isNearLair(tactics_, cell); }, "loot") ||
+         descend(routes)))
         return true;
-    return explore(routes) || descend(routes) || burnBarricade(routes) || trample(routes) || search(routes) ||
-           leap(routes) || startOver();
+    // A lair is explored last, when the way down has still not been found.
+    return explore(routes, true) || descend(routes) || explore(routes, false) || burnBarricade(routes) ||
+           trample(routes) || search(routes) || leap(routes) || startOver();
 }
 
 /// Tall grass hides what lies in it, a key as well as anything, until the hero walks through.
@@ -138,7 +143,7 @@ bool Explorer::trample(const Routes& routes) {
 
 bool Explorer::recuperate(const Routes& routes) {
     const int health = healthPercent(hero());
-    // Once begun, a rest goes on until the hero is whole again, or as long as its stomach allows.
+    // A garden or a camp is used until the hero is whole again, or as long as its stomach allows.
     if (health >= (isResting_ ? wholePercent : fitPercent) || turnsRested_ > longestRest) {
         isResting_ = false;
         return false;
@@ -158,9 +163,11 @@ bool Explorer::recuperate(const Routes& routes) {
     };
     if (visit(routes, isCampOfUseAt, "make camp at")) return true;
 
+    // The hero mends as fast on the move as sitting still, and only while fed: waiting is worth it only to be fit for
+    // the next fight, and every turn of it is a turn less of food for the floors below.
     const bool mends = hero().hunger < Player::needWarning && hero().tiredness < Player::needWarning;
-    const int restsBelow = findCarried(foods()) ? fitPercent : hurtPercent;
-    isResting_ = mends && (isResting_ || health < restsBelow) && seenEnemies().empty();
+    if (isResting_ && health >= fitPercent) isResting_ = false;
+    isResting_ = mends && (isResting_ || health < hurtPercent) && seenEnemies().empty();
     if (!isResting_) return false;
     ++turnsRested_;
     return tactics_.setSearching(false) || tactics_.wait("rest");
@@ -175,10 +182,15 @@ bool Explorer::lightTorchForCamp(const Routes& routes) {
            tactics_.use(findCarried(ItemType::Torch));
 }
 
-bool Explorer::explore(const Routes& routes) {
+bool Explorer::explore(const Routes& routes, bool sparesLair) {
     if (lightTorchForCamp(routes)) return true;
     return visit(
-        routes, [this](Cell cell) { return hasLoot(cell) || isOfUse(cell) || isFrontier(cell); }, "explore");
+        routes,
+        [&](Cell cell) {
+            if (sparesLair && isNearLair(tactics_, cell)) return false;
+            return hasLoot(cell) || isOfUse(cell) || isFrontier(cell);
+        },
+        "explore");
 }
 
 bool Explorer::burnBarricade(const Routes& routes) {

@@ -23,7 +23,8 @@ private:
 
     bool recuperate(const Routes& routes);
     bool lightTorchForCamp(const Routes& routes);
-    bool explore(const Routes& routes);
+    /// Sparing a lair, it leaves alone what lies near one.
+    bool explore(const Routes& routes, bool sparesLair);
     bool burnBarricade(const Routes& routes);
     bool descend(const Routes& routes);
     bool trample(const Routes& routes);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bot/appraisal.h"
+#include "bot/caution.h"
 #include "bot/sight.h"
 #include "rules/tables/actor_kind_table.h"
 #include "support/cell_range.h"
@@ -65,6 +66,7 @@ bool Fighter::act(const Routes& routes) {
 
     const bool isEngaged = !enemies.empty() && distanceTo(*enemies.front()) == 1;
     if (showsHazard(hero().cell) && leaveHazard(routes)) return true;
+    if (steerClear(tactics_, routes, enemies)) return true;
     if (idleTurns_ > patience && !(isEngaged && idleTurns_ < 4 * patience)) return false;
     if (enemies.empty()) return pursue(routes);
 
@@ -193,7 +195,7 @@ bool Fighter::closeIn(const Routes& routes, Enemies enemies) {
 }
 
 bool Fighter::pursue(const Routes& routes) {
-    const bool isOver = lastSighting_ == noCell || isInSight(lastSighting_);
+    const bool isOver = lastSighting_ == noCell || isInSight(lastSighting_) || isNearLair(tactics_, lastSighting_);
     if (isOver || !tactics_.approach(routes, lastSighting_, "pursue to")) {
         lastSighting_ = noCell;
         return false;

@@ -137,8 +137,8 @@ void Hands::tell(std::string_view what) const {
     if (!orders_.verbose) return;
     if (const Player* hero = Player::getInstance()) {
         std::cout << "floor " << hero->creatureLevel + 1 << " at " << hero->cell.x << ',' << hero->cell.y << " hp "
-                  << hero->stats.hp << '/' << hero->stats.hpMax << " hunger " << hero->hunger << " tired "
-                  << hero->tiredness << ": ";
+                  << hero->stats.hp << '/' << hero->stats.hpMax << " energy " << hero->energy << " hunger "
+                  << hero->hunger << " tired " << hero->tiredness << ": ";
     }
     if (const PopupWindow* top = game_.topWindow()) std::cout << pictureNameOf(*top) << ": ";
     std::cout << what << std::endl;

@@ -29,9 +29,21 @@ public:
     /// Answers the prompt for a target: the cell last aimed at if it is marked, or else the best of the rest.
     void aim();
 
+    /// Where a foe too strong for the hero was last seen on this floor, and with how much health.
+    struct Lair {
+        Cell cell = noCell;
+        int floorIndex = -1;
+        int hp = 0;
+        /// Where the hero is going to get away from it, until it gets there.
+        Cell refuge = noCell;
+    };
+    Lair& lair() { return lair_; }
+    const Lair& lair() const { return lair_; }
+
 private:
     Hands& hands_;
     Cell aim_ = noCell;
+    Lair lair_;
 };
 
 }  // namespace vorthane::bot

@@ -126,7 +126,7 @@ constexpr std::array<ActorKindRow, actorKindCount> rowsByDepth{{
     {.kind = CaskWidow, .name = Text::CreatureCaskWidow, .description = Text::CreatureCaskWidowAbout,
      .skeleton = "cask_widow", .skeletonScale = 1.25F, .swingSound = Text::BiteSound,
      .voiceSound = Text::InsectVoiceSound,
-     .statsByMode = fixed({.hp = 62, .hardHp = 86, .attack = {3, 6}, .accuracy = 15, .critical = 0.1F, .dodge = 6,
+     .statsByMode = fixed({.hp = 62, .hardHp = 86, .sight = 4, .attack = {3, 6}, .accuracy = 15, .critical = 0.1F, .dodge = 6,
                            .defence = 1}),
      .experience = 9, .rank = BossRank::SemiBoss, .weakTo = {Damage::Fire}, .halves = {Damage::Poison},
      .resists = {Buff::Poison}, .sourceDrops = {{{Source::Material, 0.5F}}}, .itemDrops = {{{ItemType::RawMeat, 1}}}},
