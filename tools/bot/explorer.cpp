@@ -109,9 +109,13 @@ void Explorer::observe() {
         seen_.set(cellIndex(cell));
         const Item* item = seenItem(cell);
         const int worth = item && isWorthTaking(*item, cell) ? std::max(worthOf(*item), 1) : 0;
-        // There is no going on without that key, so it is never given up.
-        if (item && item->type == ItemType::SealKey) taps_[cellIndex(cell)] = 0;
+        // There is no going on without that key, so it is never given up, even once something has fallen on it.
+        if (item && item->type == ItemType::SealKey) keyCell_ = cell;
+        if (cell == keyCell_) taps_[cellIndex(cell)] = 0;
         lootWorth_[cellIndex(cell)] = worth;
+    }
+    if (keyCell_ != noCell && (has(ItemType::SealKey) || (isInSight(keyCell_) && !seenItem(keyCell_)))) {
+        keyCell_ = noCell;
     }
 }
 
@@ -232,7 +236,7 @@ bool Explorer::search(const Routes& routes) {
     for (const bool evenOnATrap : {false, true}) {
         for (const int depth : searchDepths) {
             const auto isSpot = [&](Cell cell) {
-                return adjoinsSuspectWall(cell, depth) && isRoomToStand(cell, evenOnATrap);
+                return adjoinsSuspectWall(routes, cell, depth) && isRoomToStand(cell, evenOnATrap);
             };
             if (!spot && searchSpot_ != noCell && routes.reaches(searchSpot_) && isSpot(searchSpot_)) {
                 spot = searchSpot_;
@@ -302,14 +306,18 @@ bool Explorer::hasLoot(Cell cell) const {
     if (worth == 0 || showsHazard(cell) || seenCreature(cell) || isStairs(seenTerrain(cell))) return false;
     // What opens a lock may be the only way on, however full the pack.
     const Item* item = seenItem(cell);
-    const bool opensLocks = item && isOneOf(item->type, ItemType::DoorKey, ItemType::SealKey, ItemType::Pickaxe);
+    const bool opensLocks =
+        cell == keyCell_ || (item && isOneOf(item->type, ItemType::DoorKey, ItemType::SealKey, ItemType::Pickaxe));
     return opensLocks || worth > junkWorth || freePackSlots() >= ampleRoom;
 }
 
-bool Explorer::adjoinsSuspectWall(Cell cell, int depth) const {
+bool Explorer::adjoinsSuspectWall(const Routes& routes, Cell cell, int depth) const {
     return std::ranges::any_of(sides, [&](Cell side) {
         const Cell wall = cell + side;
         if (seenTerrain(wall) != TileType::Wall || searched_[cellIndex(wall)]) return false;
+        // Ground seen from afar that no way leads to has a door of its own, and this wall may be it.
+        const Cell beyond = wall + side;
+        if (isOnGrid(beyond) && isWalkableTerrain(seenTerrain(beyond)) && !routes.reaches(beyond)) return true;
         for (int behind = 1; behind <= depth; ++behind) {
             if (!isOnGrid(wall + side * behind) || isExplored(wall + side * behind)) return false;
         }

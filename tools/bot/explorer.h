@@ -36,8 +36,9 @@ private:
     bool visit(const Routes& routes, const std::function<bool(Cell)>& isWanted, std::string_view why);
     bool isFrontier(Cell cell) const;
     bool hasLoot(Cell cell) const;
-    /// Whether a wall next to the cell has not been searched, and has at least so much unknown ground behind it.
-    bool adjoinsSuspectWall(Cell cell, int depth) const;
+    /// Whether a wall next to the cell has not been searched, and has at least so much unknown ground behind it, or
+    /// ground that cannot be reached.
+    bool adjoinsSuspectWall(const Routes& routes, Cell cell, int depth) const;
 
     Tactics& tactics_;
     /// What lay on top of each cell when it was last seen, by its worth; 0 for nothing.
@@ -45,6 +46,8 @@ private:
     std::array<int, gridCellCount> taps_{};
     std::array<int, gridCellCount> stepsToward_{};
     Cell goal_ = noCell;
+    /// Where the key to the way down was last seen lying.
+    Cell keyCell_ = noCell;
     /// Where the hero is on the way to search.
     Cell searchSpot_ = noCell;
     CellSet trodden_;

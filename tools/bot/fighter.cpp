@@ -26,6 +26,8 @@ constexpr int longestShot = 6;
 constexpr int safeBlastDistance = 3;
 constexpr int longestFlight = 8 * Routes::stepCost;
 constexpr int longestWithdrawal = 2 * Routes::stepCost + Routes::stepCost / 2;
+/// Falling back is a move of a moment: a fight that it does not settle is fought where it stands.
+constexpr int mostWithdrawals = 6;
 
 constexpr std::array healingSpells{HealScroll, RainOfLifeScroll};
 constexpr std::array lastResorts{InvulnerabilityPotion, SanctuaryScroll, PsionicBlastScroll, TerrorScroll,
@@ -74,7 +76,8 @@ bool Fighter::act(const Routes& routes) {
     lastSighting_ = enemies.front()->cell;
     if (tactics_.setSearching(false) || brace(enemies)) return true;
     if (isEngaged && routes.nextTap(lastSighting_) == lastSighting_) return strike(enemies);
-    return shoot(*enemies.front()) || closeIn(routes, enemies);
+    const Actor& quarry = chooseQuarry(enemies);
+    return shoot(quarry) || closeIn(routes, enemies, quarry);
 }
 
 void Fighter::noteProgress(Enemies enemies) {
@@ -82,7 +85,9 @@ void Fighter::noteProgress(Enemies enemies) {
     worstLoss_ = std::max(worstLoss_, loss);
     peacefulTurns_ = enemies.empty() ? peacefulTurns_ + 1 : 0;
     if (peacefulTurns_ > calmTurns) {
-        worstLoss_ = idleTurns_ = turnsWaited_ = 0;
+        worstLoss_ = idleTurns_ = turnsWaited_ = withdrawals_ = 0;
+        summoner_ = noOid;
+        cover_ = noCell;
         lastFoe_.clear();
     }
     if (enemies.empty()) return;
@@ -133,6 +138,23 @@ bool Fighter::leaveHazard(const Routes& routes) {
     return clear && tactics_.approach(routes, *clear, "get clear to");
 }
 
+const Actor& Fighter::chooseQuarry(Enemies enemies) {
+    // A player sees the creatures that a summoner calls up appear at its side.
+    for (const Actor* minion : enemies) {
+        const bool isCalledByAnother =
+            minion->summonerOid != noOid && std::ranges::any_of(enemies, [minion](const Actor* enemy) {
+                return enemy->savedOID() == minion->summonerOid;
+            });
+        if (isCalledByAnother) summoner_ = minion->summonerOid;
+    }
+    const auto summoner = std::ranges::find_if(enemies, [this](const Actor* enemy) { return isSummoner(*enemy); });
+    return summoner == enemies.end() ? *enemies.front() : **summoner;
+}
+
+bool Fighter::isSummoner(const Actor& enemy) const {
+    return summoner_ != noOid && enemy.savedOID() == summoner_;
+}
+
 /// What has been saved up is spent on the fights that matter.
 bool Fighter::brace(Enemies enemies) {
     const Actor& nearest = *enemies.front();
@@ -151,8 +173,12 @@ bool Fighter::brace(Enemies enemies) {
 bool Fighter::strike(Enemies enemies) {
     const auto beyondReach = std::ranges::find_if(enemies, [](const Actor* enemy) { return distanceTo(*enemy) > 1; });
     const Enemies adjacent(enemies.begin(), beyondReach);
+    // Its summons come again for as long as it stands.
+    const auto summoner = std::ranges::find_if(adjacent, [this](const Actor* foe) { return isSummoner(*foe); });
     const Actor& victim =
-        **std::ranges::min_element(adjacent, {}, [](const Actor* foe) { return healthPercent(*foe); });
+        summoner != adjacent.end()
+            ? **summoner
+            : **std::ranges::min_element(adjacent, {}, [](const Actor* foe) { return healthPercent(*foe); });
 
     const bool isPressed = adjacent.size() > 1 || isFormidable(&victim) || healthPercent(hero()) < hurtPercent;
     const bool hasEnergyToSpare = hero().energy * 2 > hero().getEnergyMax();
@@ -175,23 +201,37 @@ bool Fighter::shoot(const Actor& enemy) {
     return tactics_.pressAimed("buttonRangeAttack", enemy.cell);
 }
 
-bool Fighter::closeIn(const Routes& routes, Enemies enemies) {
+bool Fighter::closeIn(const Routes& routes, Enemies enemies, const Actor& quarry) {
     const Actor& nearest = *enemies.front();
     if (!nearest.aware && healthPercent(hero()) < hurtPercent) {
         lastSighting_ = noCell;
         return false;
     }
 
-    if (std::ranges::count_if(enemies, &Actor::aware) > 1 && idleTurns_ < patience / 2 && !isBehindCover(hero().cell)) {
+    // Waiting in cover only gives a summoner the time to call up more.
+    const bool isOutnumbered = std::ranges::count_if(enemies, &Actor::aware) > 1 && idleTurns_ < patience / 2;
+    if (isOutnumbered && !isSummoner(quarry) && fallBack(routes, nearest)) return true;
+    // Whoever takes the last step is struck first.
+    const bool letItCome = quarry.aware && !quarry.isHelpless() && distanceTo(quarry) == 2;
+    if (letItCome && turnsWaited_++ % waitsOnceIn == 0) return tactics_.wait("let it come");
+    return tactics_.approach(routes, quarry.cell, "close in on") ||
+           (&quarry != &nearest && tactics_.approach(routes, nearest.cell, "close in on"));
+}
+
+bool Fighter::fallBack(const Routes& routes, const Actor& nearest) {
+    if (withdrawals_ >= mostWithdrawals || isBehindCover(hero().cell)) {
+        cover_ = noCell;
+        return false;
+    }
+    if (cover_ == noCell || !isBehindCover(cover_) || !routes.reaches(cover_) ||
+        routes.costOf(cover_) > longestWithdrawal) {
         const auto cover = routes.nearest(
             [&](Cell cell) { return isBehindCover(cell) && stepDistance(cell, nearest.cell) > distanceTo(nearest); });
-        if (cover && routes.costOf(*cover) <= longestWithdrawal)
-            return tactics_.approach(routes, *cover, "fall back to");
+        cover_ = cover && routes.costOf(*cover) <= longestWithdrawal ? *cover : noCell;
     }
-    // Whoever takes the last step is struck first.
-    const bool letItCome = nearest.aware && !nearest.isHelpless() && distanceTo(nearest) == 2;
-    if (letItCome && turnsWaited_++ % waitsOnceIn == 0) return tactics_.wait("let it come");
-    return tactics_.approach(routes, nearest.cell, "close in on");
+    if (cover_ == noCell || !tactics_.approach(routes, cover_, "fall back to")) return false;
+    ++withdrawals_;
+    return true;
 }
 
 bool Fighter::pursue(const Routes& routes) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bot/tactics.h"
+#include "state/persistant_object.h"
 
 namespace vorthane {
 class Actor;
@@ -28,10 +29,14 @@ private:
     bool isInPeril() const;
     bool saveSelf(const Routes& routes, Enemies enemies);
     bool leaveHazard(const Routes& routes);
+    /// The one to go for: a summoner in sight before the creatures it calls up, or else the nearest.
+    const Actor& chooseQuarry(Enemies enemies);
+    bool isSummoner(const Actor& enemy) const;
     bool brace(Enemies enemies);
     bool strike(Enemies enemies);
     bool shoot(const Actor& enemy);
-    bool closeIn(const Routes& routes, Enemies enemies);
+    bool closeIn(const Routes& routes, Enemies enemies, const Actor& quarry);
+    bool fallBack(const Routes& routes, const Actor& nearest);
     bool pursue(const Routes& routes);
 
     Tactics& tactics_;
@@ -45,6 +50,12 @@ private:
     int idleTurns_ = 0;
     int peacefulTurns_ = 0;
     int turnsWaited_ = 0;
+    /// The last enemy seen calling up others in this fight.
+    Oid summoner_ = noOid;
+    /// The refuge picked, kept until it is reached, so that the hero is not turned back halfway.
+    Cell cover_ = noCell;
+    /// Steps taken back in this fight.
+    int withdrawals_ = 0;
 };
 
 }  // namespace vorthane::bot
