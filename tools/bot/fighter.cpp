@@ -6,6 +6,7 @@
 #include "bot/appraisal.h"
 #include "bot/caution.h"
 #include "bot/sight.h"
+#include "rules/hero/skill_id.h"
 #include "rules/tables/actor_kind_table.h"
 #include "support/cell_range.h"
 
@@ -55,6 +56,11 @@ bool isSafeToCast(const Item* spell, const Actor& enemy) {
     if (!spell) return false;
     if (spell->getMagicType() == FireballScroll) return distanceTo(enemy) >= safeBlastDistance;
     return spell->getMagicType() != LightningScroll || !isWaterTile(seenTerrain(hero().cell));
+}
+
+/// A volley is loosed from the bow, and without an arrow it is not loosed at all.
+bool canUseClassSkill() {
+    return hero().getClassSkill() != SkillId::Volley || hero().isRangeAttackable();
 }
 
 }  // namespace
@@ -157,7 +163,7 @@ bool Fighter::strike(Enemies enemies) {
     const bool isPressed = adjacent.size() > 1 || isFormidable(&victim) || healthPercent(hero()) < hurtPercent;
     const bool hasEnergyToSpare = hero().energy * 2 > hero().getEnergyMax();
     if (idleTurns_ <= 2 && healthPercent(victim) >= perilPercent && (isPressed || hasEnergyToSpare)) {
-        if (isPressed && tactics_.pressAimed("buttonSkill2", victim.cell)) return true;
+        if (isPressed && canUseClassSkill() && tactics_.pressAimed("buttonSkill2", victim.cell)) return true;
         if (isPressed && tactics_.cast(findCastable(closeSpells))) return true;
         const Item* spell = findCastable(attackSpells());
         if (isSafeToCast(spell, victim) && tactics_.cast(spell, victim.cell)) return true;
@@ -170,6 +176,12 @@ bool Fighter::strike(Enemies enemies) {
 
 bool Fighter::shoot(const Actor& enemy) {
     if (distanceTo(enemy) > longestShot || idleTurns_ > patience / 2) return false;
+    // A volley shoots at every foe in sight, several times over, for the energy of one blow.
+    const bool isVolleyWorth = enemy.aware && healthPercent(enemy) >= perilPercent;
+    if (hero().getClassSkill() == SkillId::Volley && isVolleyWorth && canUseClassSkill() &&
+        tactics_.pressAimed("buttonSkill2", enemy.cell)) {
+        return true;
+    }
     const Item* spell = findCastable(attackSpells());
     if (isSafeToCast(spell, enemy) && tactics_.cast(spell, enemy.cell)) return true;
     return tactics_.pressAimed("buttonRangeAttack", enemy.cell);
