@@ -25,6 +25,8 @@ constexpr int calmTurns = 25;
 constexpr int waitsOnceIn = 3;
 constexpr int longestShot = 6;
 constexpr int safeBlastDistance = 3;
+/// How far the flash and the storm that a hero sets off about itself reach.
+constexpr int burstRadius = 3;
 constexpr int longestFlight = 8 * Routes::stepCost;
 constexpr int longestWithdrawal = 2 * Routes::stepCost + Routes::stepCost / 2;
 
@@ -80,7 +82,7 @@ bool Fighter::act(const Routes& routes) {
     lastSighting_ = enemies.front()->cell;
     if (tactics_.setSearching(false) || brace(enemies)) return true;
     if (isEngaged && routes.nextTap(lastSighting_) == lastSighting_) return strike(enemies);
-    return shoot(*enemies.front()) || closeIn(routes, enemies);
+    return shoot(enemies) || closeIn(routes, enemies);
 }
 
 void Fighter::noteProgress(Enemies enemies) {
@@ -174,8 +176,17 @@ bool Fighter::strike(Enemies enemies) {
     return true;
 }
 
-bool Fighter::shoot(const Actor& enemy) {
+bool Fighter::shoot(Enemies enemies) {
+    const Actor& enemy = *enemies.front();
     if (distanceTo(enemy) > longestShot || idleTurns_ > patience / 2) return false;
+    // A flash or a storm about the hero is best spent on a crowd or a master before it closes in.
+    const SkillId skill = hero().getClassSkill();
+    if (skill == SkillId::FlashBang || skill == SkillId::IceStorm) {
+        const auto isCaught = [](const Actor* foe) { return foe->aware && distanceTo(*foe) <= burstRadius; };
+        const auto caught = std::ranges::count_if(enemies, isCaught);
+        const bool isWorth = caught > 1 || (caught == 1 && isFormidable(&enemy) && isCaught(&enemy));
+        if (isWorth && tactics_.pressAimed("buttonSkill2", enemy.cell)) return true;
+    }
     // A volley shoots at every foe in sight, several times over, for the energy of one blow.
     const bool isVolleyWorth = enemy.aware && healthPercent(enemy) >= perilPercent;
     if (hero().getClassSkill() == SkillId::Volley && isVolleyWorth && canUseClassSkill() &&

@@ -30,7 +30,7 @@ private:
     bool leaveHazard(const Routes& routes);
     bool brace(Enemies enemies);
     bool strike(Enemies enemies);
-    bool shoot(const Actor& enemy);
+    bool shoot(Enemies enemies);
     bool closeIn(const Routes& routes, Enemies enemies);
     bool pursue(const Routes& routes);
 
