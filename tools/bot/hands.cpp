@@ -149,7 +149,10 @@ void Hands::tell(std::string_view what) const {
     if (const Player* hero = Player::getInstance()) {
         std::cout << "floor " << hero->creatureLevel + 1 << " at " << hero->cell.x << ',' << hero->cell.y << " hp "
                   << hero->stats.hp << '/' << hero->stats.hpMax << " energy " << hero->energy << " hunger "
-                  << hero->hunger << " tired " << hero->tiredness << ": ";
+                  << hero->hunger << " tired " << hero->tiredness;
+        const Item* missile = hero->isBowEquipped() ? hero->getArrow() : hero->equipment[EquipmentSlot::Missile];
+        if (missile) std::cout << " missiles " << hero->haveItemNum(missile->type);
+        std::cout << ": ";
     }
     if (const PopupWindow* top = game_.topWindow()) std::cout << pictureNameOf(*top) << ": ";
     std::cout << what << std::endl;
