@@ -177,6 +177,23 @@ TEST_F(TutorialScenario, HungerAndTheFirstSpellAreExplained) {
     game.waitFor<UISelectSpell>();
 }
 
+TEST_F(TutorialScenario, ANewMageCastsItsFirstSpellFromTheQuickSlotBeforeTheBookIsTaught) {
+    forget(Step::Magic);
+    game.startRunOn(TestFloor::plainRoom(), HeroClassId::Mage);
+    ASSERT_NE(hero().quickSpell, ItemType::None);
+    Actor& rat = TestFloor::addMonster({8, 5});
+    rat.stats.hp = rat.stats.hpMax = 1000;
+    const int energy = hero().energy;
+
+    EXPECT_EQ(game.find("buttonMagic"), nullptr);
+    game.tap("buttonMagic_slot");
+    game.settle();
+    game.tapCell(rat.cell);
+    game.waitForTurn();
+    EXPECT_LT(hero().energy, energy);
+    EXPECT_LT(rat.stats.hp, 1000);
+}
+
 TEST_F(TutorialScenario, TheCraftLessonLeadsToTheWorkbench) {
     forget(Step::Craft);
     game.startRunOn();

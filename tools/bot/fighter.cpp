@@ -6,6 +6,7 @@
 #include "bot/appraisal.h"
 #include "bot/caution.h"
 #include "bot/sight.h"
+#include "rules/hero/skill_id.h"
 #include "rules/tables/actor_kind_table.h"
 #include "support/cell_range.h"
 
@@ -24,6 +25,8 @@ constexpr int calmTurns = 25;
 constexpr int waitsOnceIn = 3;
 constexpr int longestShot = 6;
 constexpr int safeBlastDistance = 3;
+/// How far the flash and the storm that a hero sets off about itself reach.
+constexpr int burstRadius = 3;
 constexpr int longestFlight = 8 * Routes::stepCost;
 constexpr int longestWithdrawal = 2 * Routes::stepCost + Routes::stepCost / 2;
 /// Falling back is a move of a moment: a fight that it does not settle is fought where it stands.
@@ -59,6 +62,11 @@ bool isSafeToCast(const Item* spell, const Actor& enemy) {
     return spell->getMagicType() != LightningScroll || !isWaterTile(seenTerrain(hero().cell));
 }
 
+/// A volley is loosed from the bow, and without an arrow it is not loosed at all.
+bool canUseClassSkill() {
+    return hero().getClassSkill() != SkillId::Volley || hero().isRangeAttackable();
+}
+
 }  // namespace
 
 bool Fighter::act(const Routes& routes) {
@@ -77,7 +85,7 @@ bool Fighter::act(const Routes& routes) {
     if (tactics_.setSearching(false) || brace(enemies)) return true;
     if (isEngaged && routes.nextTap(lastSighting_) == lastSighting_) return strike(enemies);
     const Actor& quarry = chooseQuarry(enemies);
-    return shoot(quarry) || closeIn(routes, enemies, quarry);
+    return shoot(enemies, quarry) || closeIn(routes, enemies, quarry);
 }
 
 void Fighter::noteProgress(Enemies enemies) {
@@ -183,7 +191,7 @@ bool Fighter::strike(Enemies enemies) {
     const bool isPressed = adjacent.size() > 1 || isFormidable(&victim) || healthPercent(hero()) < hurtPercent;
     const bool hasEnergyToSpare = hero().energy * 2 > hero().getEnergyMax();
     if (idleTurns_ <= 2 && healthPercent(victim) >= perilPercent && (isPressed || hasEnergyToSpare)) {
-        if (isPressed && tactics_.pressAimed("buttonSkill2", victim.cell)) return true;
+        if (isPressed && canUseClassSkill() && tactics_.pressAimed("buttonSkill2", victim.cell)) return true;
         if (isPressed && tactics_.cast(findCastable(closeSpells))) return true;
         const Item* spell = findCastable(attackSpells());
         if (isSafeToCast(spell, victim) && tactics_.cast(spell, victim.cell)) return true;
@@ -194,8 +202,22 @@ bool Fighter::strike(Enemies enemies) {
     return true;
 }
 
-bool Fighter::shoot(const Actor& enemy) {
+bool Fighter::shoot(Enemies enemies, const Actor& enemy) {
     if (distanceTo(enemy) > longestShot || idleTurns_ > patience / 2) return false;
+    // A flash or a storm about the hero is best spent on a crowd or a master before it closes in.
+    const SkillId skill = hero().getClassSkill();
+    if (skill == SkillId::FlashBang || skill == SkillId::IceStorm) {
+        const auto isCaught = [](const Actor* foe) { return foe->aware && distanceTo(*foe) <= burstRadius; };
+        const auto caught = std::ranges::count_if(enemies, isCaught);
+        const bool isWorth = caught > 1 || (caught == 1 && isFormidable(&enemy) && isCaught(&enemy));
+        if (isWorth && tactics_.pressAimed("buttonSkill2", enemy.cell)) return true;
+    }
+    // A volley shoots at every foe in sight, several times over, for the energy of one blow.
+    const bool isVolleyWorth = enemy.aware && healthPercent(enemy) >= perilPercent;
+    if (hero().getClassSkill() == SkillId::Volley && isVolleyWorth && canUseClassSkill() &&
+        tactics_.pressAimed("buttonSkill2", enemy.cell)) {
+        return true;
+    }
     const Item* spell = findCastable(attackSpells());
     if (isSafeToCast(spell, enemy) && tactics_.cast(spell, enemy.cell)) return true;
     return tactics_.pressAimed("buttonRangeAttack", enemy.cell);

@@ -34,7 +34,9 @@ private:
     bool isSummoner(const Actor& enemy) const;
     bool brace(Enemies enemies);
     bool strike(Enemies enemies);
-    bool shoot(const Actor& enemy);
+    /// Shoots, casts or sets off a skill at the quarry from afar; the others in sight decide whether a burst is worth
+    /// it.
+    bool shoot(Enemies enemies, const Actor& enemy);
     bool closeIn(const Routes& routes, Enemies enemies, const Actor& quarry);
     bool fallBack(const Routes& routes, const Actor& nearest);
     bool pursue(const Routes& routes);

@@ -43,9 +43,17 @@ Widget* widgetOf(const Item& item) {
     return findWidget([&item](Widget* widget) { return widget->userDataAs<Item*>() == &item; });
 }
 
-bool isPressable(const engine::Node* node) {
-    const auto* widget = dynamic_cast<const Widget*>(node);
-    return node && (!widget || widget->isEnabled()) && !Hands::isLessonRunning();
+/// What a touch on the node reaches: many layouts wrap their button in a node of the name, as its child "Button_1",
+/// and only that child knows whether it is enabled.
+engine::Node* touchedPart(engine::Node* node) {
+    auto* wrapped = node ? node->find<Widget>("Button_1") : nullptr;
+    return wrapped ? wrapped : node;
+}
+
+bool isPressable(engine::Node* node) {
+    const engine::Node* touched = touchedPart(node);
+    const auto* widget = dynamic_cast<const Widget*>(touched);
+    return touched && touched->isVisible() && (!widget || widget->isEnabled()) && !Hands::isLessonRunning();
 }
 
 /// The window's class, and for those with many faces which one it shows.
@@ -74,14 +82,14 @@ std::vector<Widget*> Hands::widgets() {
 }
 
 bool Hands::canPress(std::string_view path) const {
-    const engine::Node* node = game_.find(path);
+    engine::Node* node = game_.find(path);
     const PopupWindow* top = game_.topWindow();
     return isPressable(node) && (!top || node->isBelow(*top));
 }
 
 bool Hands::press(engine::Node* node) {
     if (!isPressable(node)) return false;
-    game_.tap(*node);
+    game_.tap(*touchedPart(node));
     return true;
 }
 
@@ -116,8 +124,11 @@ bool Hands::showBagOf(const Item& item) {
     return widgetOf(item) != nullptr;
 }
 
-bool Hands::castFromBook(const Item& spell) {
-    if (game_.topWindow() || !press("buttonMagic") || !await<UISelectSpell>()) return false;
+bool Hands::cast(const Item& spell) {
+    if (game_.topWindow()) return false;
+    // The quick-spell slot is there from the first floor on; the book only after its lesson.
+    if (spell.type == Player::getInstance()->quickSpell && press("buttonMagic_slot")) return true;
+    if (!press("buttonMagic") || !await<UISelectSpell>()) return false;
     press(SPRINTF2("buttonTab%d", toInt(spell.getMagicGroup()) + 1));
     return pressTag(toInt(spell.getMagicType())) && press("buttonSpell");
 }
@@ -138,7 +149,10 @@ void Hands::tell(std::string_view what) const {
     if (const Player* hero = Player::getInstance()) {
         std::cout << "floor " << hero->creatureLevel + 1 << " at " << hero->cell.x << ',' << hero->cell.y << " hp "
                   << hero->stats.hp << '/' << hero->stats.hpMax << " energy " << hero->energy << " hunger "
-                  << hero->hunger << " tired " << hero->tiredness << ": ";
+                  << hero->hunger << " tired " << hero->tiredness;
+        const Item* missile = hero->isBowEquipped() ? hero->getArrow() : hero->equipment[EquipmentSlot::Missile];
+        if (missile) std::cout << " missiles " << hero->haveItemNum(missile->type);
+        std::cout << ": ";
     }
     if (const PopupWindow* top = game_.topWindow()) std::cout << pictureNameOf(*top) << ": ";
     std::cout << what << std::endl;

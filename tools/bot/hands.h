@@ -49,7 +49,8 @@ public:
 
     /// Finds the item in the inventory, and presses the first of these buttons that its detail offers.
     bool handle(const Item& item, std::initializer_list<ItemAction> actions);
-    bool castFromBook(const Item& spell);
+    /// Casts a learned spell from its quick slot, or else from the spell book.
+    bool cast(const Item& spell);
 
     /// Saves the screen under that name, when pictures are wanted and there is none of it yet.
     void photograph(const std::string& name);

@@ -57,7 +57,7 @@ bool Tactics::cast(const Item* spell, Cell at) {
     if (!spell || seenTerrain(hero().cell) == TileType::ShopFloor) return false;
     hands_.tell("cast " + spell->getNameText());
     aim_ = at;
-    return hands_.castFromBook(*spell);
+    return hands_.cast(*spell);
 }
 
 bool Tactics::pressAimed(std::string_view button, Cell at) {
