@@ -72,7 +72,7 @@ public:
     Career(const Orders& orders, const ReportSink& sink)
         : orders_(orders),
           sink_(sink),
-          game_({.seed = orders.seed, .tutorialSeen = false}),
+          game_({.seed = orders.seed, .tutorialSeen = false, .saveFolder = orders.leaveRunIn}),
           hands_(game_, orders),
           tactics_(hands_),
           menus_(hands_, orders),
@@ -109,6 +109,7 @@ private:
     bool isMonkey() const { return orders_.monkeyTouches > 0; }
 
     bool isOver() const {
+        if (hasLeftForWindow_) return true;
         if (isMonkey()) return monkey_.isSpent();
         return runsPlayed_ >= orders_.runs && menus_.isReadyToStart();
     }
@@ -176,6 +177,9 @@ private:
         }
 
         if (!run_) run_ = Run{.firstFrame = game_.frames()};
+        if (!orders_.leaveRunIn.empty()) {
+            if (const Actor* foe = foeAlongside()) return leaveForWindow(*foe);
+        }
         if (!adventurer_ || adventurer_->floorIndex() != hero().creatureLevel) adventurer_.emplace(tactics_);
         ++run_->turns;
         if (orders_.sturdy) makeHeroSturdy();
@@ -187,6 +191,23 @@ private:
         ProgressInfo::getInstance().setTutorialStep(TutorialStepBit::MainMenuReached);
         if (!hands_.pressTag(toInt(HudButtonTag::Options)) || !hands_.await<UIOptionPopup>()) return game_.step();
         if (hands_.press("button4") && hands_.await<UIMessageBox>()) hands_.press("buttonYes");
+    }
+
+    /// An enemy on a cell next to the hero that knows it is there, so that it fights back when struck.
+    static const Actor* foeAlongside() {
+        const std::vector<const Actor*> enemies = seenEnemies();
+        const auto found = std::ranges::find_if(enemies, [](const Actor* enemy) {
+            return enemy->aware && !enemy->isInvisible() && stepDistance(enemy->cell, hero().cell) == 1;
+        });
+        return found != enemies.end() ? *found : nullptr;
+    }
+
+    /// Stops as a player who closes the window in the middle of a fight, which saves the run as it stands.
+    void leaveForWindow(const Actor& foe) {
+        const Cell offset = foe.cell - hero().cell;
+        report(Outcome::Left, SPRINTF2("the foe stands at %d %d from the hero", offset.x, offset.y));
+        game_.quit();
+        hasLeftForWindow_ = true;
     }
 
     void checkCreatures() {
@@ -231,6 +252,7 @@ private:
     std::optional<Adventurer> adventurer_;
     int runsPlayed_ = 0;
     int answersInARow_ = 0;
+    bool hasLeftForWindow_ = false;
 };
 
 }  // namespace

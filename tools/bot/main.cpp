@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -39,16 +40,19 @@ void addOptions(CLI::App& app, Request& request) {
 
     Orders& orders = request.orders;
     app.add_option("--seed", orders.seed, "The first account's seed; each further account takes the next (1)");
-    app.add_option("--runs", orders.runs, "How many runs to play (1)")->check(CLI::PositiveNumber);
-    app.add_option("--runs-per-account", request.runsPerAccount, "Runs before a new account is made (1)")
-        ->check(CLI::PositiveNumber);
+    CLI::Option* runs = app.add_option("--runs", orders.runs, "How many runs to play (1)")->check(CLI::PositiveNumber);
+    CLI::Option* runsPerAccount =
+        app.add_option("--runs-per-account", request.runsPerAccount, "Runs before a new account is made (1)")
+            ->check(CLI::PositiveNumber);
     app.add_option("--class", request.heroClass, "The hero; otherwise the seed decides")
         ->check(CLI::IsMember(classNames));
     app.add_flag("--hard", request.hard, "Play in hard mode");
-    app.add_option("--floors", orders.floors, "Leave each run after this many floors")->check(CLI::PositiveNumber);
+    CLI::Option* floors =
+        app.add_option("--floors", orders.floors, "Leave each run after this many floors")->check(CLI::PositiveNumber);
     app.add_flag("--sturdy", orders.sturdy, "Keep the hero alive, and strong enough to reach the ending");
-    app.add_option("--monkey", orders.monkeyTouches, "Play until this many random touches and back keys are made")
-        ->check(CLI::PositiveNumber);
+    CLI::Option* monkey =
+        app.add_option("--monkey", orders.monkeyTouches, "Play until this many random touches and back keys are made")
+            ->check(CLI::PositiveNumber);
     app.add_option("--screenshots", orders.screenshotFolder, "Save a picture of each screen and depth here")
         ->type_name("DIR");
     app.add_option("--jobs", request.jobs, "How many accounts play at once (1)")->check(CLI::PositiveNumber);
@@ -61,6 +65,25 @@ void addOptions(CLI::App& app, Request& request) {
     app.add_option("--damaged-packets", request.damagedPackets, "Send this many damaged packets each way")
         ->check(CLI::PositiveNumber);
     app.add_option("--case", request.onlyCase, "With --damaged-files or --damaged-packets, only this case");
+    app.add_option("--leave-run", orders.leaveRunIn,
+                   "Play one new account in this empty folder, and leave its run there once an enemy stands beside "
+                   "the hero, for the game to take up")
+        ->type_name("DIR")
+        ->excludes(runs)
+        ->excludes(runsPerAccount)
+        ->excludes(monkey)
+        ->excludes(floors);
+}
+
+/// The game's own folders cannot hold two accounts.
+void prepareFolderToLeave(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    if (!std::filesystem::is_empty(folder)) throw std::runtime_error(folder + " already holds files");
+}
+
+/// A run left for the game is a success only when it was left beside a foe.
+bool wasLeftBesideFoe(const std::vector<RunReport>& reports) {
+    return std::ranges::any_of(reports, [](const RunReport& report) { return report.outcome == Outcome::Left; });
 }
 
 /// Answers whether a harness was asked for, and leaves its verdict in `status`.
@@ -100,6 +123,7 @@ std::vector<Orders> dealAccounts(const Request& request) {
 int play(const Request& request) {
     if (int status = EXIT_SUCCESS; runHarness(request, status)) return status;
     if (!request.orders.screenshotFolder.empty()) std::filesystem::create_directories(request.orders.screenshotFolder);
+    if (!request.orders.leaveRunIn.empty()) prepareFolderToLeave(request.orders.leaveRunIn);
 
     std::vector<RunReport> reports;
     const ReportSink record = [&reports](const RunReport& report) {
@@ -113,6 +137,10 @@ int play(const Request& request) {
         playInWorkers(accounts, request.jobs, record);
     }
     printSummary(std::cout, reports);
+    if (!request.orders.leaveRunIn.empty() && !wasLeftBesideFoe(reports)) {
+        std::cout << "no enemy came beside the hero\n";
+        return EXIT_FAILURE;
+    }
     return std::ranges::any_of(reports, isFailure) ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -24,6 +24,9 @@ struct Orders {
     std::string screenshotFolder;
     /// Prints every decision.
     bool verbose = false;
+    /// When not empty, the account plays in this folder and stops, its run saved as closing the window saves it, on
+    /// the first turn after the lessons when an aware enemy stands beside the hero: a fight ready for the real window.
+    std::string leaveRunIn;
 };
 
 }  // namespace vorthane::bot
