@@ -2,6 +2,7 @@
 #include "play/game_driver.h"
 #include "state/progress_info.h"
 #include "support/settings.h"
+#include "ui/hud/hud_commands.h"
 #include "ui/menu/ui_get_crystal.h"
 #include "ui/popup/ui_message_box.h"
 #include "view/map/dungeon_view.h"
@@ -58,6 +59,27 @@ TEST_F(FloorChangeTest, TheHeroFightsDescendsQuitsAndComesBack) {
     game.tapCell(arrival);
     waitForFloor(0);
     EXPECT_EQ(hero().cell, stairsDown);
+}
+
+TEST_F(FloorChangeTest, AFightLeftAndTakenUpAgainGivesTheHeroTheFirstMove) {
+    game.startRunOn(TestFloor::plainRoom());
+    Actor& foe = TestFloor::addMonster(hero().cell + Cell{1, 0}, ActorKind::MouldCreeper);
+    foe.stats.hp = foe.stats.hpMax = 1000;
+    foe.stats.accuracy = 10'000;
+    game.tapCell(foe.cell);
+    game.waitForTurn();
+    ASSERT_TRUE(foe.aware);
+    const int hp = hero().stats.hp;
+
+    game.restart();
+    game.continueRun();
+    game.advance(3);
+    EXPECT_TRUE(game.canCommandHero());
+    EXPECT_EQ(hero().stats.hp, hp) << "the foe beside the hero waits for the hero's move";
+
+    game.tapTag(toInt(HudButtonTag::Skip));
+    game.waitForTurn();
+    EXPECT_LT(hero().stats.hp, hp) << "and strikes once the hero has spent its time";
 }
 
 TEST_F(FloorChangeTest, AThemePlaysToItsEndAndTheNextFollowsAQuietSpell) {
