@@ -29,6 +29,7 @@ struct Body {
     int dodge = 0;
     int defence = 0;
     int apAttack = oneTurn;
+    int apOther = oneTurn;
 };
 
 constexpr StatsByMode sameInBothModes(const Body& body) {
@@ -44,7 +45,7 @@ constexpr StatsByMode sameInBothModes(const Body& body) {
                            .defence = body.defence,
                            .apMove = oneTurn,
                            .apAttack = body.apAttack,
-                           .apOther = oneTurn};
+                           .apOther = body.apOther};
     return {stats, stats};
 }
 
@@ -95,27 +96,32 @@ constexpr std::array<ActorKindRow, actorKindCount> rowsByDepth{{
                                      .defence = 0}),
      .opensDoors = true, .listed = false},
 
-    // The Undercroft
+    // The Undercroft. Its lesser creatures are sluggish: anything but a step or a bite takes them two turns, and so,
+    // now and then, does their first move after they notice the hero.
     {.kind = CellarRat, .name = Text::CreatureCellarRat, .description = Text::CreatureCellarRatAbout,
      .skeleton = "cellar_rat", .skeletonScale = 0.7F, .swingSound = Text::BiteSound,
      .voiceSound = Text::RatVoiceSound,
-     .statsByMode = fixed({.hp = 12, .hardHp = 14, .attack = {1, 3}, .accuracy = 8, .dodge = 3, .defence = 0}),
+     .statsByMode = fixed({.hp = 12, .hardHp = 14, .attack = {1, 3}, .accuracy = 8, .dodge = 3, .defence = 0,
+                           .apOther = 20}),
      .experience = 1, .sourceDrops = {{{Source::Gold, 0.2F}}}},
     {.kind = MouldCreeper, .name = Text::CreatureMouldCreeper, .description = Text::CreatureMouldCreeperAbout,
      .skeleton = "mould_creeper", .skeletonScale = 0.8F, .swingSound = Text::ClawSwingSound,
      .voiceSound = Text::InsectVoiceSound,
-     .statsByMode = fixed({.hp = 15, .hardHp = 18, .attack = {2, 4}, .accuracy = 8, .dodge = 2, .defence = 1}),
+     .statsByMode = fixed({.hp = 15, .hardHp = 18, .attack = {2, 4}, .accuracy = 8, .dodge = 2, .defence = 1,
+                           .apOther = 20}),
      .experience = 2, .weakTo = {Damage::Fire}},
     {.kind = DrainAdder, .name = Text::CreatureDrainAdder, .description = Text::CreatureDrainAdderAbout,
      .skeleton = "drain_adder", .skeletonScale = 0.85F, .swingSound = Text::BiteSound,
      .voiceSound = Text::SerpentVoiceSound,
-     .statsByMode = fixed({.hp = 16, .hardHp = 21, .attack = {1, 5}, .accuracy = 9, .dodge = 3, .defence = 0}),
+     .statsByMode = fixed({.hp = 16, .hardHp = 21, .attack = {1, 5}, .accuracy = 9, .dodge = 3, .defence = 0,
+                           .apOther = 20}),
      .experience = 3, .halves = {Damage::Poison}, .resists = {Buff::Poison}, .sourceDrops = {{{Source::Gold, 0.2F}}},
      .itemDrops = {{{ItemType::RawMeat, 0.03F}}}},
     {.kind = CandleImp, .name = Text::CreatureCandleImp, .description = Text::CreatureCandleImpAbout,
      .skeleton = "candle_imp", .skeletonScale = 0.75F, .swingSound = Text::ClawSwingSound,
      .voiceSound = Text::GoblinVoiceSound,
-     .statsByMode = fixed({.hp = 13, .hardHp = 18, .attack = {3, 6}, .accuracy = 10, .dodge = 4, .defence = 0}),
+     .statsByMode = fixed({.hp = 13, .hardHp = 18, .attack = {3, 6}, .accuracy = 10, .dodge = 4, .defence = 0,
+                           .apOther = 20}),
      .experience = 4, .sourceDrops = {{{Source::Potion, 0.12F}}}},
     {.kind = SeepOoze, .name = Text::CreatureSeepOoze, .description = Text::CreatureSeepOozeAbout,
      .skeleton = "seep_ooze", .skeletonScale = 0.85F, .swingSound = Text::PunchSwingSound,

@@ -72,7 +72,8 @@ struct ArmorMake {
     float levelBonus = 0;
 };
 
-inline constexpr ArmorMake lightArmor{.itemClass = ItemClassCode::LightArmor, .baseStrength = 7};
+/// Light armour guards as if it were half a tier better than it is, heavy armour a whole tier.
+inline constexpr ArmorMake lightArmor{.itemClass = ItemClassCode::LightArmor, .baseStrength = 7, .levelBonus = 0.5F};
 inline constexpr ArmorMake heavyArmor{
     .itemClass = ItemClassCode::HeavyArmor, .baseStrength = 8, .accuracy = 0.5F, .levelBonus = 1};
 inline constexpr ArmorMake shield{.itemClass = ItemClassCode::Shield, .baseStrength = 8, .accuracy = 2};
