@@ -58,6 +58,18 @@ protected:
         return shown;
     }
 
+    /// Brews a heartleaf with spring salt at an alchemy table, with this many salts carried.
+    void brewHeartleaf(int salts) {
+        Item& salt = give(ItemType::SpringSalt, salts);
+        Item& herb = give(ItemType::Heartleaf);
+        give(ItemType::EmptyBottle);
+        use(StructureKind::AlchemyTable);
+        game.waitFor<UICraftItem>();
+        tapItem(herb);
+        tapItem(salt);
+        craft();
+    }
+
     const RecipeId dagger = Item::getRecipeId(ItemType::TwinFang);
 };
 
@@ -206,14 +218,7 @@ TEST_F(CraftingScenario, WornGearCanBeBrokenDownUnlessItIsCursed) {
 }
 
 TEST_F(CraftingScenario, APotionIsBrewedOntoTheFloorAndPlayGoesOn) {
-    Item& salt = give(ItemType::SpringSalt, 2);
-    Item& herb = give(ItemType::Heartleaf);
-    give(ItemType::EmptyBottle);
-    use(StructureKind::AlchemyTable);
-    game.waitFor<UICraftItem>();
-    tapItem(herb);
-    tapItem(salt);
-    craft();
+    brewHeartleaf(2);
 
     ASSERT_EQ(pileAtFeet().size(), 1U);
     EXPECT_EQ(pileAtFeet()[0]->row().ingredient, ItemType::Heartleaf);
@@ -229,14 +234,7 @@ TEST_F(CraftingScenario, TheBrewersRunesPourUpToThreeMorePotionsEach) {
         rune->upgradeLevel = 85;  // Every draw succeeds.
         hero().equipment.put(slot, std::move(rune));
     }
-    Item& salt = give(ItemType::SpringSalt);
-    Item& herb = give(ItemType::Heartleaf);
-    give(ItemType::EmptyBottle);
-    use(StructureKind::AlchemyTable);
-    game.waitFor<UICraftItem>();
-    tapItem(herb);
-    tapItem(salt);
-    craft();
+    brewHeartleaf(1);
 
     ASSERT_EQ(pileAtFeet().size(), 1U + 2 * 3);
     EXPECT_EQ(pileAtFeet()[0]->row().ingredient, ItemType::Heartleaf);
