@@ -26,14 +26,15 @@ void aimVolley(TestFloor& floor) {
 TEST(CreatureActions, BlowsAreLimitedByActionPointsAndPaidWhenTheyLand) {
     TestFloor floor;
     Actor& rat = floor.addMonster({5, 4});
-    for (const auto& [points, blows] : {std::pair{9, 0}, {25, 2}, {500, 6}}) {
+    const int cost = rat.stats.apAttack;
+    for (const auto& [points, blows] : {std::pair{cost - 1, 0}, {2 * cost + cost / 2, 2}, {500, 6}}) {
         rat.attack(floor.hero().cell);
         EXPECT_EQ(actWith(rat, points) == ActResult::Animated, blows > 0);
         EXPECT_EQ(rat.hitCount, blows);
         EXPECT_EQ(rat.actionPoints, points);
         for (int blow = 0; blow < blows; ++blow) {
             const AttackHit hit = rat.attackHitQueue.pop();
-            EXPECT_EQ(hit.actionPoints, 10);
+            EXPECT_EQ(hit.actionPoints, cost);
             EXPECT_EQ(hit.animationIndex, 5 + blow % 3);
         }
     }

@@ -1,7 +1,6 @@
 #include "bot/explorer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "bot/appraisal.h"
 #include "bot/caution.h"
@@ -124,8 +123,7 @@ bool Explorer::act(const Routes& routes) {
     const bool isFamished = hero().hunger >= Player::needWarning && !findCarried(foods());
     if (recuperate(routes)) return true;
     // Hurt and unable to mend, the hero meets fewer foes by going on than by combing the floor.
-    static const int diveBelow = getenv("DB") ? atoi(getenv("DB")) : fitPercent;
-    if (healthPercent(hero()) < diveBelow && descend(routes)) return true;
+    if (healthPercent(hero()) < fitPercent && descend(routes)) return true;
     if (isFamished &&
         (visit(
              routes, [this](Cell cell) { return hasLoot(cell) && !isNearLair(tactics_, cell); }, "loot") ||

@@ -59,7 +59,7 @@ constexpr void defineMonsterSkills(Table& table) {
     using enum BuffType;
     table.define(Id::Hex, buff(Weakness2, 60, 30));
     table.define(Id::VenomBite, poison(30));
-    table.define(Id::FoulCloud, gas(Type::PoisonGas, 20));
+    table.define(Id::FoulCloud, gas(Type::PoisonGas, 10));
     table.define(Id::Sweep, firstReadiedSkill(area(1, knockBack())));
     table.define(Id::GroundSlam, firstReadiedSkill(area(1, onHeroSide(stun(20)))));
     table.define(Id::Frenzy, secondReadiedSkill(userBuff(Frenzy, 40)));

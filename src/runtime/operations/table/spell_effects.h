@@ -41,7 +41,7 @@ constexpr void defineNatureSpells(Table& table) {
 
 constexpr void defineArcaneSpells(Table& table) {
     using enum BuffType;
-    table.define(Id::CastMagicMissile, atCreature(repeat(3, spellDamage(55, DamageType::Magic))));
+    table.define(Id::CastMagicMissile, atCreature(repeat(3, spellDamage(70, DamageType::Magic))));
     table.define(Id::CastInvisibility, buff(Invisibility2, 80));
     table.define(Id::CastBlink, Effect(Type::Blink, 4));
     table.define(Id::CastBanish, Effect(Type::Banish, 3));
