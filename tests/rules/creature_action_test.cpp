@@ -252,7 +252,7 @@ TEST(Spells, ABlessedSpellRefillsEnergyAndACursedOneFailsHalfTheTime) {
         learned += static_cast<int>(hero.learn(cursed, false));
         EXPECT_FALSE(hero.haveItem(type)) << "a failed spell is gone all the same";
     }
-    EXPECT_NEAR(learned, tries / 2, tries / 10);
+    EXPECT_NEAR(learned, tries / 2.0, tries / 10.0);
 }
 
 }  // namespace
