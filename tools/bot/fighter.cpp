@@ -21,6 +21,8 @@ constexpr int hurtPercent = 60;
 constexpr int patience = 14;
 /// So much calm ends a fight.
 constexpr int calmTurns = 25;
+/// Longer than any fight that ends: a master of the last depth falls in fewer.
+constexpr int longestFight = 400;
 /// It may be an archer, which never comes.
 constexpr int waitsOnceIn = 3;
 constexpr int longestShot = 6;
@@ -75,8 +77,12 @@ bool Fighter::act(const Routes& routes) {
     if (isInPeril() && saveSelf(routes, enemies)) return true;
 
     const bool isEngaged = !enemies.empty() && distanceTo(*enemies.front()) == 1;
+    if (isEngaged) ++fightTurns_;
     if (showsHazard(hero().cell) && leaveHazard(routes)) return true;
     if (steerClear(tactics_, routes, enemies)) return true;
+    // A master of a floor is fought to the end; lesser foes that breed faster than they fall are left behind, for
+    // the way down if it is known, or else for the rest of the floor.
+    if (fightTurns_ > longestFight && !enemies.empty() && !isFormidable(enemies.front())) return leaveFight(routes);
     if (idleTurns_ > patience && !(isEngaged && idleTurns_ < 4 * patience)) return false;
     if (enemies.empty()) return pursue(routes);
 
@@ -93,7 +99,7 @@ void Fighter::noteProgress(Enemies enemies) {
     worstLoss_ = std::max(worstLoss_, loss);
     peacefulTurns_ = enemies.empty() ? peacefulTurns_ + 1 : 0;
     if (peacefulTurns_ > calmTurns) {
-        worstLoss_ = idleTurns_ = turnsWaited_ = withdrawals_ = 0;
+        worstLoss_ = idleTurns_ = turnsWaited_ = withdrawals_ = fightTurns_ = 0;
         summoner_ = noOid;
         cover_ = noCell;
         lastFoe_.clear();
@@ -103,6 +109,11 @@ void Fighter::noteProgress(Enemies enemies) {
     lastFoe_ = enemies.front()->kindRow().skeleton;
     const int enemyHp = enemies.front()->stats.hp;
     if (std::exchange(lastEnemyHp_, enemyHp) != enemyHp || loss > 0) idleTurns_ = 0;
+}
+
+bool Fighter::leaveFight(const Routes& routes) {
+    const auto stairs = routes.nearest([](Cell cell) { return seenTerrain(cell) == TileType::StairsDown; });
+    return stairs && tactics_.approach(routes, *stairs, "leave the fight for");
 }
 
 bool Fighter::isInPeril() const {

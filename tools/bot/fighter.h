@@ -27,6 +27,8 @@ private:
 
     void noteProgress(Enemies enemies);
     bool isInPeril() const;
+    /// Makes for the way down, if it is known, away from a fight that has gone on too long.
+    bool leaveFight(const Routes& routes);
     bool saveSelf(const Routes& routes, Enemies enemies);
     bool leaveHazard(const Routes& routes);
     /// The one to go for: a summoner in sight before the creatures it calls up, or else the nearest.
@@ -58,6 +60,9 @@ private:
     Cell cover_ = noCell;
     /// Steps taken back in this fight.
     int withdrawals_ = 0;
+    /// Decisions in this fight made beside a foe. A fight that never ends, against foes that breed faster than they
+    /// fall, is left.
+    int fightTurns_ = 0;
 };
 
 }  // namespace vorthane::bot
