@@ -107,11 +107,12 @@ private:
     };
 
     bool isMonkey() const { return orders_.monkeyTouches > 0; }
+    int allRuns() const { return orders_.warmUpRuns + orders_.runs; }
 
     bool isOver() const {
         if (hasLeftForWindow_) return true;
         if (isMonkey()) return monkey_.isSpent();
-        return runsPlayed_ >= orders_.runs && menus_.isReadyToStart();
+        return runsPlayed_ >= allRuns() && menus_.isReadyToStart();
     }
 
     /// The monkey may have led anywhere, even into another run.
@@ -170,7 +171,7 @@ private:
 
         // The first lessons give every new player a warrior in normal mode.
         const bool isAsOrdered = hero().heroClass == orders_.heroClass && currentGameMode() == orders_.mode;
-        if (!isMonkey() && (!isAsOrdered || runsPlayed_ >= orders_.runs)) return leaveRun();
+        if (!isMonkey() && (!isAsOrdered || runsPlayed_ >= allRuns())) return leaveRun();
         if (orders_.floors && hero().creatureLevel >= *orders_.floors) {
             if (run_) report(Outcome::Left);
             return leaveRun();
@@ -233,7 +234,7 @@ private:
             report.turns = run_->turns;
             report.gameSeconds = static_cast<int>((game_.frames() - run_->firstFrame) / framesPerSecond);
         }
-        sink_(report);
+        if (runsPlayed_ >= orders_.warmUpRuns || isFailure(report)) sink_(report);
         ++runsPlayed_;
         run_.reset();
         adventurer_.reset();

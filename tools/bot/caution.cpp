@@ -11,7 +11,7 @@ namespace {
 
 /// How much more health than the foe's the hero wants before it takes one on.
 constexpr float healthMargin = 1.5F;
-/// A foe this close has the hero in its grip: running would only turn the hero's back to it.
+/// A foe this close that has noticed the hero has it in its grip: running would only turn the hero's back to it.
 constexpr int closestToLeave = 2;
 /// The hero keeps this far beyond what a foe of ordinary sight would see.
 constexpr int keepAway = 3;
@@ -30,10 +30,8 @@ Cell refugeFrom(const Routes& routes, const Actor& foe) {
     if (const auto down = routes.nearest([](Cell cell) { return seenTerrain(cell) == TileType::StairsDown; })) {
         return *down;
     }
-    const auto away = routes.nearest([&foe](Cell cell) {
-        return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) &&
-               !showsHazard(cell) && stepDistance(cell, foe.cell) > reachOf(foe);
-    });
+    const auto away = routes.nearest(
+        [&foe](Cell cell) { return isStandingRoom(cell, true) && stepDistance(cell, foe.cell) > reachOf(foe); });
     return away.value_or(noCell);
 }
 
@@ -52,7 +50,7 @@ bool steerClear(Tactics& tactics, const Routes& routes, std::span<const Actor* c
         if (lair.floorIndex != floorIndex) lair = {.floorIndex = floorIndex};
         lair.cell = foe.cell;
         lair.hp = foe.stats.hp;
-        if (stepDistance(foe.cell, hero().cell) <= closestToLeave) {
+        if (foe.aware && stepDistance(foe.cell, hero().cell) <= closestToLeave) {
             lair.refuge = noCell;
             return false;
         }

@@ -81,16 +81,6 @@ bool isWayDown(Cell cell) {
     return seenStructure(cell)->isWalkable() || has(ItemType::SealKey);
 }
 
-bool isRoomToStand(Cell cell, bool evenOnATrap) {
-    const Structure* structure = seenStructure(cell);
-    return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) && !showsHazard(cell) &&
-           (evenOnATrap || !(structure && structure->isTrap() && structure->isActivatable(true)));
-}
-
-bool isStandingRoom(Cell cell) {
-    return isRoomToStand(cell, false);
-}
-
 bool isWorthTaking(const Item& item, Cell cell) {
     if (seenTerrain(cell) != TileType::ShopFloor) return true;
     return worthOf(item) >= preciousWorth && shop::canBuy(hero(), item);
@@ -216,8 +206,7 @@ bool Explorer::burnBarricade(const Routes& routes) {
 bool Explorer::descend(const Routes& routes) {
     const auto exit = routes.nearest(isWayDown);
     if (!exit) return false;
-    if (*exit == hero().cell) return visit(routes, isStandingRoom, "step off");
-    return tactics_.setSearching(false) || tactics_.approach(routes, *exit, "descend by");
+    return tactics_.setSearching(false) || tactics_.takeStairs(routes, *exit, "descend by");
 }
 
 bool Explorer::search(const Routes& routes) {
@@ -234,7 +223,7 @@ bool Explorer::search(const Routes& routes) {
     for (const bool evenOnATrap : {false, true}) {
         for (const int depth : searchDepths) {
             const auto isSpot = [&](Cell cell) {
-                return adjoinsSuspectWall(routes, cell, depth) && isRoomToStand(cell, evenOnATrap);
+                return adjoinsSuspectWall(routes, cell, depth) && isStandingRoom(cell, evenOnATrap);
             };
             if (!spot && searchSpot_ != noCell && routes.reaches(searchSpot_) && isSpot(searchSpot_)) {
                 spot = searchSpot_;

@@ -113,7 +113,7 @@ void Fighter::noteProgress(Enemies enemies) {
 
 bool Fighter::leaveFight(const Routes& routes) {
     const auto stairs = routes.nearest([](Cell cell) { return seenTerrain(cell) == TileType::StairsDown; });
-    return stairs && tactics_.approach(routes, *stairs, "leave the fight for");
+    return stairs && tactics_.takeStairs(routes, *stairs, "leave the fight for");
 }
 
 bool Fighter::isInPeril() const {
@@ -132,7 +132,7 @@ bool Fighter::saveSelf(const Routes& routes, Enemies enemies) {
 
     const Actor& enemy = *enemies.front();
     const auto stairs = routes.nearest([](Cell cell) { return seenTerrain(cell) == TileType::StairsDown; });
-    if (stairs && routes.costOf(*stairs) <= longestFlight) return tactics_.approach(routes, *stairs, "flee to");
+    if (stairs && routes.costOf(*stairs) <= longestFlight) return tactics_.takeStairs(routes, *stairs, "flee to");
     if (enemy.isHelpless() || healthPercent(enemy) < perilPercent) return false;
     if (tactics_.cast(findCastable(lastResorts), enemy.cell) || tactics_.use(findCarried(lastResorts), enemy.cell)) {
         return true;

@@ -53,6 +53,12 @@ void addOptions(CLI::App& app, Request& request) {
     CLI::Option* monkey =
         app.add_option("--monkey", orders.monkeyTouches, "Play until this many random touches and back keys are made")
             ->check(CLI::PositiveNumber);
+    CLI::Option* warmUp =
+        app.add_option(
+               "--warm-up", orders.warmUpRuns,
+               "Runs that each account plays first, unreported but for failures, to level its runes and recipes")
+            ->check(CLI::NonNegativeNumber)
+            ->excludes(monkey);
     app.add_option("--screenshots", orders.screenshotFolder, "Save a picture of each screen and depth here")
         ->type_name("DIR");
     app.add_option("--jobs", request.jobs, "How many accounts play at once (1)")->check(CLI::PositiveNumber);
@@ -72,7 +78,8 @@ void addOptions(CLI::App& app, Request& request) {
         ->excludes(runs)
         ->excludes(runsPerAccount)
         ->excludes(monkey)
-        ->excludes(floors);
+        ->excludes(floors)
+        ->excludes(warmUp);
 }
 
 /// The game's own folders cannot hold two accounts.

@@ -1,10 +1,14 @@
 #include "bot/menus.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/widget/button.h"
 #include "platform/net/game_net.h"
+#include "rules/item/item.h"
 #include "rules/tables/hero_class_table.h"
+#include "rules/tables/item_table.h"
 #include "state/progress_info.h"
 #include "state/text_format.h"
 #include "support/enums.h"
@@ -48,6 +52,44 @@ int cardNumberOf(HeroClassId heroClass) {
     int page = 0;
     while (UISelectClass2::getClassFromIndex(page) != heroClass) ++page;
     return page + 1;
+}
+
+/// The runes of each class's own kind, the ones that help a fighter most first. The warrior fights with a short sword,
+/// so a rune for both hands comes last.
+std::span<const RuneType> ownRunesByWorth(HeroClassId heroClass) {
+    using enum RuneType;
+    static constexpr std::array warrior{Retaliation, MightOnKill, Hardening, HealingMeal,
+                                        HeavyArmor,  Momentum,    TwoHanded};
+    static constexpr std::array thief{DoubleAttack, Ambush, CriticalDamage, CounterOnDodge, Swordsman, ParryFlurry};
+    static constexpr std::array mage{FreeSpell, SpellChain, MagicCritical, KeenAfterSpell, EnergyOnHit, Brewer};
+    static constexpr std::array hunter{MultiShot,  RangedAmbush, Skirmisher, PinningShot,
+                                       SeedShield, MightOnGrass, SeedEater};
+    switch (heroClass) {
+        case HeroClassId::Warrior: return warrior;
+        case HeroClassId::Thief: return thief;
+        case HeroClassId::Mage: return mage;
+        case HeroClassId::Hunter: return hunter;
+        default: return {};
+    }
+}
+
+/// The runes that suit every class: health and harm first, what only saves gold or mending last.
+constexpr std::array commonRunesByWorth{
+    RuneType::Vitality,   RuneType::Damage,     RuneType::CriticalRate, RuneType::LightArmor,
+    RuneType::Stun,       RuneType::ParryRate,  RuneType::Poison,       RuneType::BlockRate,
+    RuneType::Tireless,   RuneType::SkillHaste, RuneType::HeartyMeal,   RuneType::EnergyOnAmbush,
+    RuneType::EnergyMeal, RuneType::PlayDead,   RuneType::Appraisal,    RuneType::Repair};
+
+/// A rune that the slot could hold and that is worth more than the one it holds, or `RuneType::None`.
+RuneType betterRuneFor(const RuneSlot& slot) {
+    const std::span<const RuneType> byWorth =
+        slot.isAdvanced() ? std::span<const RuneType>(commonRunesByWorth) : ownRunesByWorth(slot.heroClass);
+    for (const RuneType rune : byWorth) {
+        if (rune == slot.rune()) return RuneType::None;
+        const bool isFree = !slot.isEquippedRune(rune);
+        if (isFree && slot.accepts(itemRow(Item::getItemTypeFromRuneType(rune)))) return rune;
+    }
+    return RuneType::None;
 }
 
 }  // namespace
@@ -195,19 +237,22 @@ void Menus::chooseClass() {
     if (x < 0 || x > engine::director().windowSize().width || !hands_.canPress(page + "enterButton")) {
         return hands_.game().backKey();
     }
-    fillRuneSlots(page);
+    chooseRunes(page);
     if (hands_.await<UISelectClass2>()) hands_.press(page + "enterButton");
 }
 
-void Menus::fillRuneSlots(const std::string& page) {
+void Menus::chooseRunes(const std::string& page) {
     const int windows = uiLayer().popupCount();
-    for (int slot = RuneSlot::ownKind; slot < ProgressInfo::runeSlotCount; ++slot) {
-        if (RuneSlot{orders_.heroClass, slot}.rune() != RuneType::None) continue;
-        if (!hands_.press(page + SPRINTF2("button_rune%d", slot + 1))) continue;
+    for (int index = RuneSlot::ownKind; index < ProgressInfo::runeSlotCount; ++index) {
+        const RuneSlot slot{orders_.heroClass, index};
+        const RuneType better = betterRuneFor(slot);
+        if (better == RuneType::None || !hands_.press(page + SPRINTF2("button_rune%d", index + 1))) continue;
 
-        const auto* choice = hands_.await<UIRuneChange>();
-        if (choice && hands_.press(choice->getButton())) {
-            if (const auto* detail = hands_.await<UIRuneInfo>()) hands_.press(detail->getButton());
+        if (hands_.await<UIRuneChange>() && hands_.pressTag(toInt(Item::getItemTypeFromRuneType(better)))) {
+            const auto* detail = hands_.await<UIRuneInfo>();
+            if (detail && hands_.press(detail->getButton()) && slot.rune() != better) {
+                throw std::runtime_error("the rune chosen for slot " + std::to_string(index + 1) + " did not go in");
+            }
         }
         hands_.backOutTo(windows);
     }

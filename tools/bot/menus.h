@@ -32,7 +32,8 @@ private:
     void watchReveal();
     bool unlockOrders();
     void chooseClass();
-    void fillRuneSlots(const std::string& page);
+    /// Puts into each open slot the best rune that the account owns for it.
+    void chooseRunes(const std::string& page);
 
     Hands& hands_;
     const Orders& orders_;

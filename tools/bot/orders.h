@@ -13,6 +13,8 @@ namespace vorthane::bot {
 struct Orders {
     std::uint64_t seed = 1;
     int runs = 1;
+    /// Runs played first and not reported unless they fail: what they earn levels the account's runes and recipes.
+    int warmUpRuns = 0;
     HeroClassId heroClass = HeroClassId::Warrior;
     GameMode mode = GameMode::Normal;
     /// A run is left once the hero has put this many floors behind it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bot/routes.h"
 #include "rules/structure/structure.h"
 
 namespace vorthane::bot {
@@ -54,6 +55,12 @@ const Actor* seenCreature(Cell cell) {
 bool showsHazard(Cell cell) {
     constexpr std::array harmful{GasType::Fire, GasType::Poison, GasType::Sleep, GasType::Stun};
     return isInSight(cell) && std::ranges::any_of(harmful, [cell](GasType gas) { return runtime().getGas(cell, gas); });
+}
+
+bool isStandingRoom(Cell cell, bool evenOnATrap) {
+    const Structure* structure = seenStructure(cell);
+    return Routes::isThoroughfare(cell) && !Routes::holdsFurniture(cell) && !seenCreature(cell) && !showsHazard(cell) &&
+           (evenOnATrap || !(structure && structure->isTrap() && structure->isActivatable(true)));
 }
 
 std::vector<const Actor*> seenEnemies() {

@@ -29,6 +29,8 @@ const Item* seenItem(Cell cell);
 const Actor* seenCreature(Cell cell);
 /// Whether fire or a harmful cloud shows there.
 bool showsHazard(Cell cell);
+/// A cell that the hero can step onto and stand on unharmed, as far as it can see; a trap that is set only if so told.
+bool isStandingRoom(Cell cell, bool evenOnATrap = false);
 /// The standing enemies in sight, nearest first.
 std::vector<const Actor*> seenEnemies();
 /// Whether the cell is marked in the current targeting.

@@ -29,6 +29,15 @@ bool Tactics::approach(const Routes& routes, Cell goal, std::string_view why) {
     return true;
 }
 
+bool Tactics::takeStairs(const Routes& routes, Cell stairs, std::string_view why) {
+    if (stairs != hero().cell) return approach(routes, stairs, why);
+    for (const Cell near : cellsAround(stairs, 1)) {
+        if (near != stairs && isStandingRoom(near) && routes.reaches(near))
+            return approach(routes, near, "step off to");
+    }
+    return false;
+}
+
 bool Tactics::wait(std::string_view why) {
     hands_.tell(why);
     return hands_.press("buttonSkip");
