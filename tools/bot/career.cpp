@@ -28,11 +28,6 @@ constexpr int mostAnswersInARow = 400;
 constexpr std::uint64_t framesPerSecond = 30;
 constexpr float longestSlideSeconds = 1;
 
-/// The game has misbehaved, as opposed to having come to a halt.
-struct GameError : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
 /// Null when every creature is on its own cell, in the grid and on the screen.
 const Actor* findStray() {
     const GameRuntime& runtime = GameRuntime::getInstance();

@@ -132,7 +132,9 @@ bool Fighter::saveSelf(const Routes& routes, Enemies enemies) {
 
     const Actor& enemy = *enemies.front();
     const auto stairs = routes.nearest([](Cell cell) { return seenTerrain(cell) == TileType::StairsDown; });
-    if (stairs && routes.costOf(*stairs) <= longestFlight) return tactics_.takeStairs(routes, *stairs, "flee to");
+    if (stairs && routes.costOf(*stairs) <= longestFlight && tactics_.takeStairs(routes, *stairs, "flee to")) {
+        return true;
+    }
     if (enemy.isHelpless() || healthPercent(enemy) < perilPercent) return false;
     if (tactics_.cast(findCastable(lastResorts), enemy.cell) || tactics_.use(findCarried(lastResorts), enemy.cell)) {
         return true;

@@ -1,9 +1,9 @@
 #include "bot/menus.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
+#include "bot/report.h"
 #include "engine/widget/button.h"
 #include "platform/net/game_net.h"
 #include "rules/item/item.h"
@@ -54,16 +54,18 @@ int cardNumberOf(HeroClassId heroClass) {
     return page + 1;
 }
 
-/// The runes of each class's own kind, the ones that help a fighter most first. The warrior fights with a short sword,
-/// so a rune for both hands comes last.
+/// The runes of each class's own kind but its first, the ones that help a fighter most first. The warrior fights with a
+/// short sword, so a rune for both hands comes last.
 std::span<const RuneType> ownRunesByWorth(HeroClassId heroClass) {
     using enum RuneType;
-    static constexpr std::array warrior{Retaliation, MightOnKill, Hardening, HealingMeal,
-                                        HeavyArmor,  Momentum,    TwoHanded};
-    static constexpr std::array thief{DoubleAttack, Ambush, CriticalDamage, CounterOnDodge, Swordsman, ParryFlurry};
-    static constexpr std::array mage{FreeSpell, SpellChain, MagicCritical, KeenAfterSpell, EnergyOnHit, Brewer};
-    static constexpr std::array hunter{MultiShot,  RangedAmbush, Skirmisher, PinningShot,
-                                       SeedShield, MightOnGrass, SeedEater};
+    static constexpr std::array warrior{Retaliation, MightOnKill, Hardening, SkillHaste,
+                                        HealingMeal, HeavyArmor,  Momentum,  TwoHanded};
+    static constexpr std::array thief{DoubleAttack,   Ambush,    CriticalDamage, Poison,
+                                      CounterOnDodge, Swordsman, ParryFlurry};
+    static constexpr std::array mage{FreeSpell,   SpellChain, MagicCritical, KeenAfterSpell,
+                                     EnergyOnHit, EnergyMeal, Brewer};
+    static constexpr std::array hunter{MultiShot,  RangedAmbush, Skirmisher,     PinningShot,
+                                       SeedShield, MightOnGrass, EnergyOnAmbush, SeedEater};
     switch (heroClass) {
         case HeroClassId::Warrior: return warrior;
         case HeroClassId::Thief: return thief;
@@ -73,12 +75,11 @@ std::span<const RuneType> ownRunesByWorth(HeroClassId heroClass) {
     }
 }
 
-/// The runes that suit every class: health and harm first, what only saves gold or mending last.
-constexpr std::array commonRunesByWorth{
-    RuneType::Vitality,   RuneType::Damage,     RuneType::CriticalRate, RuneType::LightArmor,
-    RuneType::Stun,       RuneType::ParryRate,  RuneType::Poison,       RuneType::BlockRate,
-    RuneType::Tireless,   RuneType::SkillHaste, RuneType::HeartyMeal,   RuneType::EnergyOnAmbush,
-    RuneType::EnergyMeal, RuneType::PlayDead,   RuneType::Appraisal,    RuneType::Repair};
+/// The common runes, which the advanced slots show: health and harm first, what only saves gold or mending last.
+constexpr std::array commonRunesByWorth{RuneType::Vitality,  RuneType::CriticalRate, RuneType::LightArmor,
+                                        RuneType::Stun,      RuneType::ParryRate,    RuneType::BlockRate,
+                                        RuneType::Tireless,  RuneType::HeartyMeal,   RuneType::PlayDead,
+                                        RuneType::Appraisal, RuneType::Repair};
 
 /// A rune that the slot could hold and that is worth more than the one it holds, or `RuneType::None`.
 RuneType betterRuneFor(const RuneSlot& slot) {
@@ -251,7 +252,7 @@ void Menus::chooseRunes(const std::string& page) {
         if (hands_.await<UIRuneChange>() && hands_.pressTag(toInt(Item::getItemTypeFromRuneType(better)))) {
             const auto* detail = hands_.await<UIRuneInfo>();
             if (detail && hands_.press(detail->getButton()) && slot.rune() != better) {
-                throw std::runtime_error("the rune chosen for slot " + std::to_string(index + 1) + " did not go in");
+                throw GameError("the rune chosen for slot " + std::to_string(index + 1) + " did not go in");
             }
         }
         hands_.backOutTo(windows);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,11 @@
 namespace vorthane::bot {
 
 enum class Outcome { Cleared, Died, Left, Stuck, Error };
+
+/// The game has misbehaved, as opposed to having come to a halt: the run is reported as an error.
+struct GameError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 /// How one run ended. It holds no pointers, so that a worker can send it through a pipe.
 struct RunReport {

@@ -32,8 +32,10 @@ bool Tactics::approach(const Routes& routes, Cell goal, std::string_view why) {
 bool Tactics::takeStairs(const Routes& routes, Cell stairs, std::string_view why) {
     if (stairs != hero().cell) return approach(routes, stairs, why);
     for (const Cell near : cellsAround(stairs, 1)) {
-        if (near != stairs && isStandingRoom(near) && routes.reaches(near))
+        // Stairs are left by one side only, and that first step must be safe too.
+        if (near != stairs && routes.reaches(near) && routes.nextTap(near) == near && isStandingRoom(near)) {
             return approach(routes, near, "step off to");
+        }
     }
     return false;
 }

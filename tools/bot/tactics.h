@@ -16,8 +16,8 @@ public:
 
     /// Takes one step toward the cell or, from next to it, taps it.
     bool approach(const Routes& routes, Cell goal, std::string_view why);
-    /// Makes for the stairs down. A blow that lands as the hero steps onto them stops it there, short of taking them:
-    /// then it steps off, to come back.
+    /// Makes for the way down. A blow that lands as the hero steps onto the stairs stops it there, short of taking
+    /// them: then it steps off, to come back.
     bool takeStairs(const Routes& routes, Cell stairs, std::string_view why);
     bool wait(std::string_view why);
     /// Searching doubles the cost of everything, so it is left on only for as long as it is the plan.
