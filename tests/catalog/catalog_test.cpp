@@ -49,7 +49,7 @@ TEST(Catalog, Floors) {
     pin("floors.txt",
         "seed, the run's class, mode, floor: digests of the terrain; and the count and digest of the furniture "
         "(kind, state, hidden, cell), the creatures (kind, level, cell) and the items (type, level, blessing, "
-        "enchants, options, cell, chests' contents included)",
+        "enchants, options, cell; chests' contents and creatures' loot included)",
         lines);
 }
 

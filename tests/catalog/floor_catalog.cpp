@@ -4,6 +4,7 @@
 #include "catalog/digest.h"
 #include "fixtures/save_folder.h"
 #include "rules/hero/player.h"
+#include "rules/item/bag.h"
 #include "rules/item/item.h"
 #include "rules/structure/structure.h"
 #include "runtime/game_runtime.h"
@@ -37,6 +38,17 @@ void addItem(Tally& items, const Item& item, Cell cell) {
     addCell(items.digest, cell);
 }
 
+/// What a creature carries, which it drops when it dies.
+void addLoot(Tally& items, const Actor& creature) {
+    for (const auto& bag : creature.bags) {
+        if (!bag) continue;
+        for (const Bag::Stack& stack : bag->stacks()) {
+            addItem(items, *stack.item, creature.cell);
+            items.digest.add(stack.count);
+        }
+    }
+}
+
 std::string describeFloor(const GameRuntime& runtime) {
     const GroundLevelData& record = *GameRuntime::getFloor();
     Digest terrain;
@@ -60,6 +72,7 @@ std::string describeFloor(const GameRuntime& runtime) {
         ++creatures.count;
         creatures.digest.add(creature->kind).add(creature->creatureLevel);
         addCell(creatures.digest, creature->cell);
+        addLoot(items, *creature);
     }
 
     return "terrain " + terrain.hex() + " furniture " + furniture.text() + " creatures " + creatures.text() +
