@@ -1,5 +1,8 @@
 // That actions take effect once and end once, whatever gets in their way.
 
+#include <map>
+#include <utility>
+
 #include "engine/text/label.h"
 #include "play/arena.h"
 #include "rules/item/bag.h"
@@ -95,6 +98,45 @@ TEST_F(ActorSpriteTest, ABowThatKnocksBackDrivesItsTargetAway) {
     playTurn();
     EXPECT_LT(dummy.stats.hp, toughHp) << "the arrow struck";
     EXPECT_GT(stepDistance(dummy.cell, heroCell), 1);
+}
+
+TEST_F(ActorSpriteTest, ASkillStrikesOnceAndTheActionEndsThere) {
+    struct Case {
+        SkillId skill;
+        int struckBeside;  ///< How often the foe beside the target is struck.
+    };
+    for (const Case& test : {Case{SkillId::TripleSlash, 0}, Case{SkillId::Flurry, 0}, Case{SkillId::Whirlwind, 1}}) {
+        SCOPED_TRACE(toInt(test.skill));
+        enter();
+        // An off-hand blade that always follows up with a finishing blow, which a skill's one strike leaves out.
+        Item& dagger = TestFloor::give(ItemType::Dagger);
+        dagger.upgradeLevel = 20;
+        ASSERT_TRUE(hero().equipItem(dagger, EquipmentSlot::OffHand));
+        ASSERT_TRUE(hero().equipItem(TestFloor::give(ItemType::ShortSword), EquipmentSlot::MainHand));
+        ASSERT_TRUE(hero().isFinishAttackable());
+        const Actor& target = addDummy(nextCell);
+        const Actor& beside = addDummy({6, 6});
+
+        // No two strikes land in one frame, so each loss of hit points is one.
+        std::map<const Actor*, std::pair<int, int>> strikes;  // hit points seen, losses
+        for (const Actor* foe : {&target, &beside}) strikes[foe] = {foe->stats.hp, 0};
+        const auto countStrikes = [&] {
+            for (auto& [foe, seen] : strikes) {
+                if (foe->stats.hp < seen.first) ++seen.second;
+                seen.first = foe->stats.hp;
+            }
+        };
+        runtime().letPlayerAttack(nextCell, test.skill);
+        runtime().progressAct();
+        ASSERT_TRUE(game.runUntil([&] {
+            countStrikes();
+            toughen(hero());
+            return game.canCommandHero();
+        }));
+        EXPECT_EQ(strikes[&target].second, 1);
+        EXPECT_EQ(strikes[&beside].second, test.struckBeside);
+        expectAllAtRest();
+    }
 }
 
 TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
