@@ -366,6 +366,12 @@ TEST_F(ActorSpriteTest, TheMirrorImageTakesOverInTheMiddleOfAnAttack) {
         playTurn();
     }
     EXPECT_NE(hero().cell, heroCell);
+    const Actor* decoy = runtime().getActor(heroCell);
+    ASSERT_TRUE(decoy && decoy->kind == ActorKind::MirrorImage);
+    // Nothing in its looks tells it from the hero.
+    game.step();
+    EXPECT_EQ(ActorSprite::of(*decoy)->skeleton().tint(), ActorSprite::of(hero())->skeleton().tint());
+
     runtime().letPlayerMove({2, 2});
     playTurn();
 }
