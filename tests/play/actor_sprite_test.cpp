@@ -326,6 +326,28 @@ TEST_F(ActorSpriteTest, AWalkGoesThroughGrassWaterDoorsAndHerbs) {
     EXPECT_TRUE(herb.isRemoved());
 }
 
+TEST_F(ActorSpriteTest, APlantingHoldsItsLastPoseWhileTheOthersAct) {
+    enter();
+    Actor& rat = addFoe({8, 8});
+    rat.aware = true;
+    rat.target = &hero();
+    // Enough for a few steps after the hero's action.
+    rat.actionPoints = 5 * rat.getRequiredActionPoint(ActionCode::Move);
+    hero().aware = true;  // Noticing the rat would be a new action.
+
+    hero().plant(TestFloor::give(ItemType::HeartleafSeed));
+    runtime().progressAct();
+    ASSERT_TRUE(game.runUntil([&] { return !hero().isAnimating(); }));
+    ASSERT_TRUE(rat.isAnimating()) << "the turn is over already";
+    EXPECT_EQ(hero().sprite().currentAction, ActionCode::Idle);
+    KTRSpineAnimation& skeleton = ActorSprite::of(hero())->skeleton();
+    EXPECT_TRUE(skeleton.currentAnimation().empty()) << skeleton.currentAnimation();
+
+    // The end of the turn sends every creature back to its idle animation.
+    playTurn();
+    EXPECT_FALSE(skeleton.currentAnimation().empty());
+}
+
 TEST_F(ActorSpriteTest, WhatFliesKeepsItsShadowOverAChasm) {
     enter(HeroClassId::Warrior, {"#######", "#@::..#", "#######"});
     hero().addBuff(BuffType::Levitation, 50);
