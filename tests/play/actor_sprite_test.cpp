@@ -7,6 +7,7 @@
 #include "play/arena.h"
 #include "rules/item/bag.h"
 #include "rules/structure/structure.h"
+#include "rules/tables/enchant_table.h"
 #include "state/progress_info.h"
 #include "support/enums.h"
 #include "support/random.h"
@@ -136,6 +137,50 @@ TEST_F(ActorSpriteTest, ASkillStrikesOnceAndTheActionEndsThere) {
         EXPECT_EQ(strikes[&target].second, 1);
         EXPECT_EQ(strikes[&beside].second, test.struckBeside);
         expectAllAtRest();
+    }
+}
+
+TEST_F(ActorSpriteTest, RepulsionDrivesTheAttackerBackAndCutsItsAttackShort) {
+    struct Case {
+        std::string_view room;
+        TestFloor::Picture picture;
+        bool pushed;
+    };
+    const TestFloor::Picture hemmedIn{"#####", "#@.##", "#####"};
+    for (const Case& test : {Case{"open", TestFloor::plainRoom(), true}, Case{"hemmed in", hemmedIn, false}}) {
+        SCOPED_TRACE(test.room);
+        enter(HeroClassId::Warrior, test.picture);
+        Item& tunic = wield(ItemType::ClothTunic);
+        tunic.setEnchant(Enchant::Repulsion);
+        tunic.tier = static_cast<int>(1 / enchantRow(Enchant::Repulsion).chancePerTier);  // It always fires.
+
+        const Cell foeCell = hero().cell + Cell{1, 0};
+        Actor& foe = addFoe(foeCell);
+        foe.stats.accuracy = toughHp;
+        foe.stats.attackMin = foe.stats.attackMax = 100;
+        foe.stats.apAttack = 1;  // It has six blows planned.
+        foe.aware = true;
+        foe.target = &hero();
+
+        int blowsLanded = 0;
+        std::uint64_t firstBlowAt = 0;
+        runtime().letPlayerSkip();
+        runtime().progressAct();
+        toughen(hero());
+        ASSERT_TRUE(game.runUntil([&] {
+            if (hero().stats.hp < toughHp && blowsLanded++ == 0) {
+                firstBlowAt = game.frames();
+                foe.actionPoints = 0;  // Nothing after this attack.
+            }
+            toughen(hero());
+            return blowsLanded > 0 && !foe.isAnimating();
+        }));
+        EXPECT_EQ(blowsLanded, 1);
+        EXPECT_EQ(foe.cell != foeCell, test.pushed);
+        // It slides for 0.6 of its action and stands for 0.3 more before its action ends.
+        const float seconds = static_cast<float>(game.frames() - firstBlowAt) / 30;
+        EXPECT_NEAR(seconds, 0.9F * foe.getActionDuration(), 0.1F);
+        playTurn();
     }
 }
 
