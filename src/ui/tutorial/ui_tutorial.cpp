@@ -43,7 +43,7 @@ UITutorial::UITutorial() : caption_(add<TutorialCaption>()), markers_(add().setZ
 }
 
 void UITutorial::startTutorial(TutorialContext context, const Item* item) {
-    if (isActive()) return;
+    if (currentStep_ != TutorialStepBit::None) return;
     if (const auto choice = chooseLesson(context, item)) startTutorialType(*choice);
 }
 
@@ -64,7 +64,7 @@ void UITutorial::startTutorialTypeSub() {
 }
 
 void UITutorial::progressTutorial(float delay) {
-    if (!opened_) return;
+    if (!opened_ || isInterrupted()) return;
     if (delay > 0) {
         after(delay, [this] { progressTutorial(); });
         return;
@@ -79,6 +79,7 @@ void UITutorial::play(const Lesson::Entry& entry) {
     // Calls still on their way were meant for this entry: two screens that close together each send one.
     stopAllActions();
     secondsStalled_ = 0;
+    released_ = false;
     // A copy, since a cue may start the next lesson.
     for (const Cue& cue : std::vector(entry.cues)) {
         if (opened_) cue(*this);
@@ -90,9 +91,21 @@ void UITutorial::setTutorialStep(TutorialStepBit step) {
     clear();
 }
 
-/// A lesson that has not shown anything yet is left for its next chance.
-void UITutorial::abandonLesson() {
-    setTutorialStep(opened_ ? currentStep_ : TutorialStepBit::None);
+bool UITutorial::isInterrupted() const {
+    return UIMessageBox::getInstance() && !expectsMessageBox_;
+}
+
+/// Something came between the lesson and the player: a notice, a place off the screen, a screen that never came. What
+/// the lesson shows goes, and it lets the player go until its next progress call. A lesson that has not shown anything
+/// yet is left for its next chance instead.
+void UITutorial::interrupt() {
+    if (!opened_) return clear();
+    stopAllActions();
+    caption_.hide();
+    markers_.removeAllChildren();
+    removeCursor();
+    released_ = true;
+    secondsStalled_ = 0;
 }
 
 void UITutorial::clear() {
@@ -100,6 +113,7 @@ void UITutorial::clear() {
     progressCount_ = 0;
     opened_ = false;
     expectsMessageBox_ = false;
+    released_ = false;
     secondsStalled_ = 0;
 
     stopAllActions();
@@ -110,17 +124,16 @@ void UITutorial::clear() {
 }
 
 void UITutorial::update(float seconds) {
-    if (!hasCursor() && !uiLayer().isBlocked()) secondsStalled_ += seconds;
-    const bool interrupted = UIMessageBox::getInstance() && !expectsMessageBox_;
-    if (interrupted || secondsStalled_ > longestStallSeconds) {
-        abandonLesson();
+    if (!hasCursor() && !released_ && !uiLayer().isBlocked()) secondsStalled_ += seconds;
+    if (isInterrupted() || secondsStalled_ > longestStallSeconds) {
+        interrupt();
     } else if (target_) {
         followTarget();
     }
 }
 
 TextId UITutorial::message() const {
-    return caption_.text();
+    return caption_.isVisible() ? caption_.text() : TextId::None;
 }
 
 void UITutorial::setMessage(TextId text, std::optional<float> seconds, ItemType icon) {
@@ -155,12 +168,16 @@ std::optional<engine::Vec2> UITutorial::cursorPosition() const {
 
 void UITutorial::showCursor(std::string_view layout, engine::Vec2 point) {
     removeCursor();
+    addFinger(layout, point);
+}
+
+void UITutorial::addFinger(std::string_view layout, engine::Vec2 point) {
     cursor_ = addChild(engine::loadLayout(layout), pointerZOrder).setPosition(point).setScale(displayContext().scale);
     timelineOf(*cursor_).playAll(true);
 }
 
 void UITutorial::setCursor(engine::Vec2 point, engine::Size reach) {
-    if (!engine::Rect::of(size()).contains(point)) return abandonLesson();
+    if (!engine::Rect::of(size()).contains(point)) return interrupt();
     showCursor("effect_tutorial_finger.csb", point);
     reach_ = reach;
 }
@@ -171,11 +188,15 @@ void UITutorial::setCursorWithButton(engine::Widget* button) {
     followTarget();
 }
 
-/// Screens slide, grow and scroll, so the finger looks for its target anew in every frame.
+/// Screens slide, grow and scroll, so the finger looks for its target anew in every frame. A finger on what cannot be
+/// pressed would hold the player for nothing: it goes with its text, and both come back with the target.
 void UITutorial::followTarget() {
     const engine::Widget* target = targetButton();
-    if (!isPressable(target)) return abandonLesson();
+    released_ = !isPressable(target);
+    if (caption_.text() != TextId::None) caption_.setVisible(!released_);
+    if (released_) return cursor_.remove();
 
+    if (!cursor_) addFinger("effect_tutorial_finger.csb", {});
     scrollIntoView(*target);
     const engine::Rect bounds = screenBounds(*target);
     cursor_->setPosition(bounds.centre());
@@ -194,7 +215,7 @@ void UITutorial::removeCursor() {
 }
 
 void UITutorial::setMarkerWithButton(const engine::Node* button, bool advance) {
-    if (!button) return abandonLesson();
+    if (!button) return interrupt();
 
     engine::Node& marker = markers_.addChild(engine::loadLayout("effect_tutorial_couser.csb"));
     marker.setPosition(screenBounds(*button).centre()).setScale(displayContext().scale);
