@@ -249,7 +249,7 @@ TEST_F(TutorialScenario, TheCraftLessonStartsOnAShopFloorToo) {
 
 TEST_F(TutorialScenario, AnInterruptedLessonLetsThePlayerGoAndIsGivenAgainAfterARestart) {
     game.startRunOn();
-    forget(Step::Move | Step::PanAndZoom);
+    forget(Step::Move | Step::PanAndZoom | Step::Magic);
     account().save();
     tutorial().startTutorial(TutorialContext::Dungeon);
     waitForFinger();
@@ -258,7 +258,8 @@ TEST_F(TutorialScenario, AnInterruptedLessonLetsThePlayerGoAndIsGivenAgainAfterA
     game.settle();
     EXPECT_EQ(game.topWindow(), nullptr);
 
-    // The lesson stays, out of the way: the map takes taps, the back key asks about leaving, and no lesson follows.
+    // The lesson stays, out of the way: the map takes taps, the back key asks about leaving, and it does not start
+    // over.
     EXPECT_EQ(tutorial().currentStep(), Step::Move);
     EXPECT_FALSE(tutorial().isActive());
     EXPECT_EQ(tutorial().message(), TextId::None);
@@ -274,6 +275,9 @@ TEST_F(TutorialScenario, AnInterruptedLessonLetsThePlayerGoAndIsGivenAgainAfterA
     game.backKey();
     game.settle();
 
+    // It gives way to a lesson of another kind, which would otherwise wait as long as the game runs.
+    tutorial().startTutorial(TutorialContext::SpellLearned);
+    EXPECT_EQ(tutorial().currentStep(), Step::Magic);
     EXPECT_FALSE(account().testTutorialStep(Step::Move));
     game.restart();
     game.continueRun();

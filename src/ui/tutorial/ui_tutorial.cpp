@@ -43,8 +43,13 @@ UITutorial::UITutorial() : caption_(add<TutorialCaption>()), markers_(add().setZ
 }
 
 void UITutorial::startTutorial(TutorialContext context, const Item* item) {
-    if (currentStep_ != TutorialStepBit::None) return;
-    if (const auto choice = chooseLesson(context, item)) startTutorialType(*choice);
+    if (isActive()) return;
+    const auto choice = chooseLesson(context, item);
+    // A lesson that waits out of the way stays, but gives way to another: else that one, and the button that it
+    // brings out, would be kept from the player for as long as the game runs.
+    if (!choice || choice->step == currentStep_) return;
+    clear();
+    startTutorialType(*choice);
 }
 
 void UITutorial::startTutorialType(const LessonChoice& choice) {
@@ -192,12 +197,12 @@ void UITutorial::setCursorWithButton(engine::Widget* button) {
 /// pressed would hold the player for nothing: it goes with its text, and both come back with the target.
 void UITutorial::followTarget() {
     const engine::Widget* target = targetButton();
-    released_ = !isPressable(target);
+    if (isPressable(target)) scrollIntoView(*target);
+    released_ = !isPressable(target) || !engine::Rect::of(size()).contains(screenBounds(*target).centre());
     if (caption_.text() != TextId::None) caption_.setVisible(!released_);
     if (released_) return cursor_.remove();
 
     if (!cursor_) addFinger("effect_tutorial_finger.csb", {});
-    scrollIntoView(*target);
     const engine::Rect bounds = screenBounds(*target);
     cursor_->setPosition(bounds.centre());
     caption_.keepClearOf(bounds);
