@@ -37,8 +37,8 @@ public:
     /// Records a lesson or a milestone in the account, and ends whatever lesson is running.
     void setTutorialStep(TutorialStepBit step);
 
-    /// `None` while no lesson runs. A lesson that something came between stays current, and keeps others out, until it
-    /// can go on; its step is not recorded, so after a restart it is given again.
+    /// `None` while no lesson runs. A lesson that something came between stays current until it can go on or another
+    /// lesson takes its place; its step is not recorded, so it is given again after a restart.
     TutorialStepBit currentStep() const { return currentStep_; }
     /// Whether a lesson holds the player, rather than waiting out of the way until it can go on.
     bool isActive() const { return currentStep_ != TutorialStepBit::None && !released_; }
@@ -58,8 +58,8 @@ public:
     void hideMessage(bool instant);
     /// Points at the map: a touch within `reach` of the point moves the lesson on.
     void setCursor(engine::Vec2 point, engine::Size reach);
-    /// Points at a widget, which then moves the lesson on. While it is missing or cannot be pressed, the lesson lets
-    /// the player go.
+    /// Points at a widget, which then moves the lesson on. While it is missing, cannot be pressed or lies off the
+    /// screen, the lesson lets the player go.
     void setCursorWithButton(engine::Widget* button);
     /// Invites a drag or a zoom of the map, which moves the lesson on.
     void setGestureCursor();
