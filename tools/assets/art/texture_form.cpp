@@ -38,8 +38,8 @@ std::string encodeTextureForm(const Bitmap& picture) {
     bytes.resize(header + ZSTD_compressBound(pixels.size()));
     const std::size_t packed =
         ZSTD_compress(bytes.data() + header, bytes.size() - header, pixels.data(), pixels.size(), compressionLevel);
-    if (ZSTD_isError(packed)) throw std::runtime_error(std::string("a picture could not be packed: ") +
-                                                       ZSTD_getErrorName(packed));
+    if (ZSTD_isError(packed))
+        throw std::runtime_error(std::string("a picture could not be packed: ") + ZSTD_getErrorName(packed));
     bytes.resize(header + packed);
     return bytes;
 }
