@@ -88,13 +88,13 @@ void declareImage(const std::string& name, const Page& page, Build& build) {
         key.add(stamp.raster->key.text()).add(std::to_string(stamp.x)).add(std::to_string(stamp.y));
     }
     build.addJob(name, key, [page] { return compose(page).toPng(); });
-    build.addJob(engine::texture_form::fileFor(name), Key("texture 1").add(key.text()),
+    build.addJob(engine::texture_form::fileFor(name), Key("texture 2").add(key.text()),
                  [page] { return encodeTextureForm(compose(page)); });
 }
 
 void declareLooseImage(const std::string& name, const std::shared_ptr<const Raster>& raster, Build& build) {
     build.addFile(name, raster->png);
-    build.addJob(engine::texture_form::fileFor(name), Key("texture 1").add(raster->key.text()),
+    build.addJob(engine::texture_form::fileFor(name), Key("texture 2").add(raster->key.text()),
                  [raster] { return encodeTextureForm(Bitmap::fromPng(raster->png)); });
 }
 

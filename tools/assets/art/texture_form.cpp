@@ -1,5 +1,6 @@
 #include "assets/art/texture_form.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <zstd.h>
@@ -36,10 +37,15 @@ std::string encodeTextureForm(const Bitmap& picture) {
     appendLittleEndian(bytes, static_cast<std::uint32_t>(picture.height()));
     const std::size_t header = bytes.size();
     bytes.resize(header + ZSTD_compressBound(pixels.size()));
+    // With a checksum, a damaged file is caught as it is unpacked rather than drawn as noise.
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, compressionLevel);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
     const std::size_t packed =
-        ZSTD_compress(bytes.data() + header, bytes.size() - header, pixels.data(), pixels.size(), compressionLevel);
-    if (ZSTD_isError(packed))
+        ZSTD_compress2(context.get(), bytes.data() + header, bytes.size() - header, pixels.data(), pixels.size());
+    if (ZSTD_isError(packed)) {
         throw std::runtime_error(std::string("a picture could not be packed: ") + ZSTD_getErrorName(packed));
+    }
     bytes.resize(header + packed);
     return bytes;
 }
