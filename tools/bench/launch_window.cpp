@@ -120,6 +120,7 @@ private:
     static pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
         const auto pointers = [](const std::vector<std::string>& strings) {
             std::vector<char*> list;
+            list.reserve(strings.size() + 1);
             for (const std::string& string : strings) list.push_back(const_cast<char*>(string.c_str()));
             list.push_back(nullptr);
             return list;

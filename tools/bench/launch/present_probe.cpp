@@ -93,7 +93,8 @@ private:
         for (int y = 0; y < height; ++y) {
             const int row = thumbnailHeight - 1 - y * thumbnailHeight / height;
             for (int x = 0; x < width; ++x) {
-                auto& sum = sums[static_cast<std::size_t>(row * thumbnailWidth + x * thumbnailWidth / width)];
+                const int cell = row * thumbnailWidth + x * thumbnailWidth / width;
+                auto& sum = sums[static_cast<std::size_t>(cell)];
                 const std::uint8_t* pixel = &pixels_[(static_cast<std::size_t>(y) * width + x) * 4];
                 for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel[channel];
                 ++sum[3];
