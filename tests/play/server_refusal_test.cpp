@@ -28,7 +28,8 @@ TEST_F(ServerRefusals, EveryUnexpectedAnswerEndsTheWaitAtOnceWithTheNetworkNotic
         SCOPED_TRACE(name);
         prepare();
         uiLayer().sendPacket();
-        game.waitUntil("the connection to close", [&] { return net.getGameNetState() == GameNetState::Idle; }, 1);
+        game.waitUntil(
+            "the connection to close", [&] { return net.getGameNetState() == GameNetState::Idle; }, 1);
 
         const auto* notice = game.topWindow<UIMessageBox>();
         ASSERT_NE(notice, nullptr);

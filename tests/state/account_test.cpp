@@ -133,8 +133,15 @@ TEST_F(Account, AnUnreadableFileIsKeptAside) {
 TEST_F(Account, AnOddValueIsPutRightAndTheRestOfTheAccountKept) {
     // Brightness 5, a second rune at level 999, a box of no kind, an achievement state of 9 and game mode 2.
     writeFile(20, 3674,
-              {{4, 999}, {360, 7777}, {364, 4}, {456 + 12, 2}, {1476, 77}, {3128, 0x05000101}, {3132, 9},
-               {3221, 12}, {3666, 2}});
+              {{4, 999},
+               {360, 7777},
+               {364, 4},
+               {456 + 12, 2},
+               {1476, 77},
+               {3128, 0x05000101},
+               {3132, 9},
+               {3221, 12},
+               {3666, 2}});
     const ProgressInfo& a = account();
 
     EXPECT_EQ(a.brightness, 2);
