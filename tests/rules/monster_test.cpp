@@ -144,11 +144,16 @@ TEST(MonsterSkills, ASkillThatWaitsIsDecidedAgainByItsKindsRule) {
         EXPECT_EQ(queen.target == &queen, skill != SkillId::None);
     }
 
-    // The foreman's fury gives way to rage once he is wounded further.
+    // The foreman's fury stands while he waits, aimed at his foe until a rule sets it again, and gives way to rage
+    // once he is wounded further.
     Monster& foreman = addHunter(floor, {5, 4}, Foreman);
     foreman.updateHP(foreman.stats.hpMax / 2);
     foreman.ai();
     EXPECT_EQ(foreman.activeSkill, SkillId::Fury);
+    EXPECT_EQ(foreman.target, &foreman);
+    foreman.ai();
+    EXPECT_EQ(foreman.activeSkill, SkillId::Fury);
+    EXPECT_EQ(foreman.target, &floor.hero());
     foreman.updateHP(foreman.stats.hpMax / 5);
     foreman.ai();
     EXPECT_EQ(foreman.activeSkill, SkillId::Rage);

@@ -154,11 +154,12 @@ Actor* Monster::selectSkill(Actor& enemy) {
     if (isAnimating()) return &enemy;
 
     // A monster may decide several times before it can act, and its kind's rule is asked each time: a skill that
-    // waits stands only where the rule keeps it.
-    if (const SkillId due = chooseSkill(*this); due != SkillId::None) activeSkill = due;
+    // waits stands only where the rule keeps it, and is centred on the monster only when the rule sets it again.
+    const SkillId due = chooseSkill(*this);
+    if (due != SkillId::None) activeSkill = due;
     const bool usesSkill = activeSkill != SkillId::None;
     itemInUse = usesSkill ? ItemInUse() : ItemInUse(spellBag->isInBag(kindRow().carriedSpell));
-    return isSelfCentredSkill(activeSkill) ? this : &enemy;
+    return isSelfCentredSkill(due) ? this : &enemy;
 }
 
 int Monster::spendActionPoint(int ap) {
