@@ -156,6 +156,8 @@ ActResult Actor::actBlows(ActResult last) {
             if (queueMainBlow(series * blowsPerSeries + blow, blow == 0 ? cost : 0)) anyHit = true;
         }
     }
+    // The sprite takes the swing from the first entry, which a swing without a blow would leave blank.
+    if (hitCount == 0) attackHitQueue.head() = {.animationIndex = getAttackAnimationIndex(0, false)};
 
     inBattle = true;
     launchAttack();
