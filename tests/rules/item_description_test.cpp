@@ -80,6 +80,23 @@ TEST(ItemDescriptions, QuoteTheFiguresOfTheirOwnEffects) {
     }
 }
 
+TEST(ItemDescriptions, EveryRecipeButAnAccessorysTellsWhatItsLevelAddsToTheTier) {
+    TestFloor floor;
+    const std::pair<RecipeId, bool> cases[] = {
+        {Item::getRecipeId(ItemType::Widowmaker), true},
+        {RecipeId::IronArrows, true},
+        {RecipeId::RepairKit, true},
+        {RecipeId::Torch, true},
+        {RecipeId::FirstAccessory, false},
+        {RecipeId::LastAccessory, false},
+    };
+    for (const auto& [recipe, tells] : cases) {
+        SCOPED_TRACE(toInt(recipe));
+        const std::string text = Item::getRecipeDescriptionsByRecipeIndex(recipe, "<N>", true);
+        EXPECT_EQ(text.find("Tier bonus +0") != std::string::npos, tells) << text;
+    }
+}
+
 TEST(ItemNames, ShowLevelAndBlessingOnlyOnceIdentified) {
     TestFloor floor;
     const ItemPtr sword = Item::createItem(ItemType::Falchion, BlessState::Cursed);
