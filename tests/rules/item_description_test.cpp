@@ -165,6 +165,8 @@ TEST(Runes, TheDescriptionFollowsTheAccountsProgress) {
     EXPECT_EQ(Item::getRuneEffectStringByItemType(ItemType::MomentumRune, 0, true),
               "Double attack +6.00% per hit\nLasts 20 AP");
     EXPECT_EQ(Item::getRuneEffectStringByItemType(ItemType::StunRune, 3, false), "Chance: 35.00%");
+    EXPECT_EQ(Item::getRuneEffectStringByItemType(ItemType::ParryFlurryRune, 0, true),
+              "Double attack +21.00%\nOff-hand bonus: 10.50 AP\nCritical chance +21.00%");
 
     ProgressInfo& account = ProgressInfo::getInstance();
     const auto summary = [] { return Item::getDescriptionsByItemType(ItemType::StunRune, "|", false, false, false); };
