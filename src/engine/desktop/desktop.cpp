@@ -111,6 +111,8 @@ void openInBrowser(const std::string& url) {
 }  // namespace
 
 int runOnDesktop(Application& application, const WindowOptions& options) {
+    // The sound device opens while the window and its GL context do.
+    audio().openDeviceInBackground();
     std::unique_ptr<Window> window;
     try {
         window = Window::open(options.title, options.size);
@@ -124,7 +126,6 @@ int runOnDesktop(Application& application, const WindowOptions& options) {
     director().setWindowSize(options.size);
     director().setRenderer(std::move(window));
     director().urlOpener = openInBrowser;
-    audio().openDevice();
     if (!application.applicationDidFinishLaunching()) return EXIT_FAILURE;
     loop.run();
     return EXIT_SUCCESS;

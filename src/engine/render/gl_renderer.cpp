@@ -141,7 +141,7 @@ int toPixels(float points, const DrawList& list) {
 }  // namespace
 
 GlRenderer::GlRenderer(const Assets& assets)
-    : assets_(assets),
+    : loader_(assets),
       whiteTexture_(std::make_shared<Texture>(Bitmap::filled(1, 1, {}))),
       plainProgram_(linkProgram({"plain program", plainVertexShader, plainFragmentShader})) {
     glGenBuffers(1, &vertexBuffer_);
@@ -159,6 +159,7 @@ void GlRenderer::render(const DrawList& list, int left, int bottom) {
     glViewport(left, bottom, toPixels(list.screen().width, list), toPixels(list.screen().height, list));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    prefetchNewPictures(list);
     uploadQuads(list.quads());
 
     glEnable(GL_SCISSOR_TEST);
@@ -192,6 +193,19 @@ Bitmap GlRenderer::capture(const DrawList& list) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return picture;
+}
+
+void GlRenderer::prefetchNewPictures(const DrawList& list) {
+    const auto prefetch = [this](const Texture* texture) {
+        if (texture && !texture->file().empty() && !textures_.contains(texture)) loader_.prefetch(texture->file());
+    };
+    for (const DrawList::Batch& batch : list.batches()) {
+        prefetch(batch.material.texture);
+        if (!batch.material.shader) continue;
+        for (const auto& [name, value] : batch.material.shader->uniforms()) {
+            if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&value)) prefetch(texture->get());
+        }
+    }
 }
 
 void GlRenderer::uploadQuads(const std::vector<Quad>& quads) {
@@ -244,15 +258,10 @@ void GlRenderer::bindTexture(const Texture& texture) {
     uploaded.lastDrawn = frame_;
 }
 
-void GlRenderer::upload(const Texture& texture) const {
+void GlRenderer::upload(const Texture& texture) {
     if (texture.file().empty()) return setPixels(texture.bitmap());
-
-    const std::optional<std::string> bytes = assets_.read(texture.file());
-    const std::optional<Bitmap> bitmap = bytes ? Bitmap::decode(*bytes) : std::nullopt;
-    if (!bitmap) {
-        if (bytes) reportMalformed(texture.file(), "not a picture");
-        return setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
-    }
+    const std::optional<Bitmap> bitmap = loader_.take(texture.file());
+    if (!bitmap) return setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
     setPixels(*bitmap);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_loader.h"
 
 namespace vorthane::engine {
 
@@ -35,15 +36,16 @@ private:
         unsigned lastDrawn = 0;
     };
 
+    void prefetchNewPictures(const DrawList& list);
     void uploadQuads(const std::vector<Quad>& quads);
     void useMaterial(const Material& material, Size screen);
     void setUniforms(unsigned program, const Shader& shader);
     unsigned programFor(const Shader* shader);
     void bindTexture(const Texture& texture);
-    void upload(const Texture& texture) const;
+    void upload(const Texture& texture);
     void deleteUnusedTextures();
 
-    const Assets& assets_;
+    TextureLoader loader_;
     std::shared_ptr<const Texture> whiteTexture_;
     std::map<const Texture*, UploadedTexture> textures_;
     std::map<std::string, unsigned> programs_;
