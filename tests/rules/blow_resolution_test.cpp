@@ -229,5 +229,21 @@ TEST_F(BlowResolution, ACounterHurtsOnlyAnotherCreatureThatCanStillBeStruck) {
     EXPECT_EQ(resolveCounter(counterer, &provoker), std::nullopt);
 }
 
+TEST_F(BlowResolution, AStrongParryReturnsAFifthOfATwoHandedBlowToTheAttacker) {
+    hero().luck = 1;  // Too unlucky for critical blows.
+    wear(ItemType::WoodsmansAxe);
+    ASSERT_EQ(worn(EquipmentSlot::MainHand), worn(EquipmentSlot::OffHand));
+    Actor& rat = sturdyRat({4, 5});
+    hero().defenceReaction = DefenceReaction::StrongParry;
+
+    rng::seed(3);
+    const int blow = hero().getAttackDamage(&rat, HitKind::MainHand, nullptr, SkillId::None);
+    rng::seed(3);
+    const int returned = resolveStrongParry(hero(), rat);
+    EXPECT_GT(returned, 0);
+    EXPECT_EQ(returned, blow / 5);
+    EXPECT_EQ(rat.stats.hp, 4000 - returned);
+}
+
 }  // namespace
 }  // namespace vorthane

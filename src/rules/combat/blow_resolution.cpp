@@ -192,4 +192,11 @@ std::optional<int> resolveCounter(Actor& counterer, Actor* provoker) {
     return provoker->applyDamage(DamageSource::Environment, counterer.counterDamage, DamageType::Physical, &counterer);
 }
 
+int resolveStrongParry(Actor& parrier, Actor& attacker) {
+    const int returned =
+        parrier.getDefenseAttackDamage(parrier.getAttackDamage(&attacker, HitKind::MainHand, nullptr, SkillId::None));
+    attacker.applyDamage(DamageSource::Melee, returned, DamageType::Physical, nullptr);
+    return returned;
+}
+
 }  // namespace vorthane

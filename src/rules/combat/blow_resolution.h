@@ -67,4 +67,7 @@ BlowOutcome resolveShot(Actor& archer, Actor* victim, Item& missile);
 /// cannot be struck or is the counterer itself.
 std::optional<int> resolveCounter(Actor& counterer, Actor* provoker);
 
+/// Returns the strength of a strongly parried blow to the attacker, and answers the damage that it took.
+int resolveStrongParry(Actor& parrier, Actor& attacker);
+
 }  // namespace vorthane
