@@ -186,11 +186,6 @@ private:
     void finish(ActionCode action);
     /// Answers whether the figure goes back to its idle animation.
     bool conclude(ActionCode action);
-    void concludeDeath();
-    void concludeFall(ActionCode fallen);
-    void concludeAttack();
-    void spendAmmunition();
-    void plant();
     void logPickup();
     void logStructureUse();
     void logBlow();
