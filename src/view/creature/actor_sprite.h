@@ -16,6 +16,7 @@
 namespace vorthane {
 
 class Player;
+struct Reaction;
 struct SpellLook;
 
 /// A creature on the map. It plays the creature's actions, carries out their rules at the right moments of the
@@ -230,7 +231,7 @@ private:
     static void showOnAll(Cell center, int radius, std::string_view file, EffectAnchor anchor);
 
     // actor_sprite_reactions.cpp
-    void takeHit(ActorSprite& attacker, int damage, float duration, HitKind reaction);
+    void showReaction(ActorSprite& attacker, const Reaction& answer, int damage, float duration);
 
     // actor_sprite_moves.cpp
     void startWalk(Cell to);
