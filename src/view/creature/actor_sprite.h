@@ -18,6 +18,7 @@ namespace vorthane {
 class Player;
 struct Reaction;
 struct SpellLook;
+struct ThrowLanding;
 
 /// A creature on the map. It plays the creature's actions, carries out their rules at the right moments of the
 /// animation, and resumes the turn loop when they are over.
@@ -203,9 +204,8 @@ private:
     ActorSprite* shotVictim(std::optional<std::size_t> volleyShot) const;
     void landShot(ActorSprite* victim);
     void lob();
-    bool offerToStructure();
     void onLandEvent();
-    void showLanding();
+    void showLanding(const ThrowLanding& landing);
     engine::Vec2 aimAt(ActorSprite* victim);
 
     // actor_sprite_spells.cpp
