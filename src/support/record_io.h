@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ranges>
+#include <string>
 #include <type_traits>
 
 #include "support/bytes.h"
@@ -69,6 +70,8 @@ public:
 
     /// Bytes that no version reads: written as zeros.
     void pad(std::size_t count) { out_.fill(count); }
+    /// A text cut or padded with NUL bytes to exactly `width` bytes.
+    void text(const std::string& value, std::size_t width) { out_.text(value, width); }
 
     template <typename Width>
     void integer(const auto& value) {
@@ -102,6 +105,8 @@ public:
     explicit RecordReader(ByteReader& in) : in_(in) {}
 
     void pad(std::size_t count) { in_.skip(count); }
+    /// A field of `width` bytes, up to its first NUL.
+    void text(std::string& value, std::size_t width) { value = in_.text(width); }
 
     template <typename Width, typename T>
     void integer(T& value) {
