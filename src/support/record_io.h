@@ -110,6 +110,7 @@ public:
 
     template <typename Width, typename T>
     void integer(T& value) {
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): a signed field widens by its sign, as its writer cut it.
         value = static_cast<T>(read<Width>());
     }
     void real(float& value) { value = in_.f32(); }
