@@ -1,5 +1,6 @@
 #include "engine/desktop/offscreen.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene_fixture.h"
@@ -132,6 +133,51 @@ TEST_F(RenderTest, AMagnifiedLabelHasSharpEdgesAndItsOutline) {
         crossed += pixel.r > 240 ? 'o' : pixel.b > 240 ? 'I' : pixel == nothing ? ' ' : '~';
     }
     EXPECT_THAT(crossed, testing::MatchesRegex(" +~{0,2}o{2,5}~{0,2}I{6,}~{0,2}o{2,5}~{0,2} +"));
+}
+
+/// Frame after frame on a kept picture, as the window draws, each compared with a fresh drawing of the same frame.
+TEST_F(RenderTest, AKeptPictureDrawnAgainOnlyWhereFramesDifferMatchesAFreshDrawing) {
+    Bitmap checks = Bitmap::filled(4, 4, blue);
+    for (int i = 0; i < 4; ++i) checks.at(i, i) = red;
+    const auto texture = std::make_shared<Texture>(std::move(checks));
+    const auto checked = std::make_shared<const SpriteFrame>(SpriteFrame::whole(texture, {30, 30}));
+
+    addSquare({30, 60, 90}).setScale(0.9f);
+    Sprite& moving = scene.add<Sprite>(checked);
+    moving.setPosition(30, 30);
+    Sprite& leaving = scene.add<Sprite>(checked);
+    leaving.setPosition(45, 40).setRotation(30).setOpacity(160);
+    Sprite& shaded = addSquare(red);
+    shaded.setScale(0.25f).setPosition(70, 10);
+    shaded.setShader("gray.vsh", "gray.fsh").setUniform("u_interpolate", 1.f);
+    ScrollView& window = scene.add<ScrollView>();
+    window.setSize({30, 30}).setAnchor(0, 0).setPosition(5, 65);
+    window.add<Sprite>(checked).setAnchor(0, 0).setScale(1.5f);
+
+    const std::tuple<const char*, bool, std::function<void()>> frames[] = {
+        {"the first frame", true, [] {}},
+        {"the same again", false, [] {}},
+        {"a sprite moved by less than a pixel", true, [&] { moving.setPosition(30.3f, 30); }},
+        {"a sprite moved", true, [&] { moving.setPosition(50, 35); }},
+        {"a sprite came between two", true,
+         [&] { scene.add<Sprite>(checked).setBlendMode(BlendMode::Additive).setPosition(40, 60).setZOrder(0); }},
+        {"a sprite went", true, [&] { leaving.removeFromParent(); }},
+        {"a texture's pixels changed", true,
+         [&] {
+             texture->edit().at(3, 0) = Rgba{0, 255, 0};
+         }},
+        {"a uniform changed", true, [&] { shaded.shader()->setUniform("u_interpolate", 0.3f); }},
+        {"a clip moved", true, [&] { window.setPosition(10, 60); }},
+        {"nothing more", false, [] {}},
+    };
+    GlRenderer canvas(director().assets());
+    for (const auto& [frame, changes, change] : frames) {
+        change();
+        DrawList list;
+        director().draw(list);
+        EXPECT_EQ(canvas.drawOnCanvas(list), changes) << frame;
+        EXPECT_TRUE(canvas.readCanvas().pixels == director().capture().pixels) << frame;
+    }
 }
 
 }  // namespace

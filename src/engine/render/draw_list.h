@@ -21,6 +21,8 @@ struct Vertex {
     /// For a program that cross-fades: the same place in the second picture, and how much of that picture shows.
     Vec2 otherUv;
     float otherShare = 0;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Bottom left, bottom right, top right, top left.
@@ -78,6 +80,10 @@ public:
         arrange();
         return batches_;
     }
+    /// In the order in which they were added, which is the order in which they cover one another.
+    const std::vector<Quad>& quadsAsAdded() const { return arrivals_; }
+    /// The index among `batches` of the batch that a quad, counted in the order of `quadsAsAdded`, joined.
+    std::size_t batchOfQuadAsAdded(std::size_t index) const { return batchOfArrival_[index]; }
 
 private:
     void append(const Material& material, const Quad& quad, const Rect& bounds);

@@ -1,5 +1,6 @@
 #include "engine/render/gl_renderer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -160,38 +161,109 @@ void GlRenderer::render(const DrawList& list, int left, int bottom) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     uploadQuads(list.quads());
-
-    glEnable(GL_SCISSOR_TEST);
-    for (const DrawList::Batch& batch : list.batches()) {
-        const int x = toPixels(batch.clip.x, list);
-        const int y = toPixels(batch.clip.y, list);
-        glScissor(left + x, bottom + y, toPixels(batch.clip.right(), list) - x, toPixels(batch.clip.top(), list) - y);
-        useMaterial(batch.material, list.screen());
-        drawQuads(batch.firstQuad, batch.quadCount);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    drawBatches(list, left, bottom, wholeScreenOf(list));
 }
 
 Bitmap GlRenderer::capture(const DrawList& list) {
-    Bitmap picture = Bitmap::filled(toPixels(list.screen().width, list), toPixels(list.screen().height, list), {});
     // Kept from one capture to the next, so that a stream of them does not make and free a screen's worth each time.
-    if (captureTarget_.width != picture.width || captureTarget_.height != picture.height) {
-        glDeleteFramebuffers(1, &captureTarget_.frameBuffer);
-        glDeleteTextures(1, &captureTarget_.texture);
-        captureTarget_ = {.texture = makeTexture(), .width = picture.width, .height = picture.height};
-        setPixels(picture);
-        glGenFramebuffers(1, &captureTarget_.frameBuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, captureTarget_.frameBuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, captureTarget_.texture, 0);
-    }
+    prepareTarget(captureTarget_, toPixels(list.screen().width, list), toPixels(list.screen().height, list));
     glBindFramebuffer(GL_FRAMEBUFFER, captureTarget_.frameBuffer);
 
     render(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return readTarget(captureTarget_);
+}
+
+Bitmap GlRenderer::readCanvas() {
+    return readTarget(canvas_);
+}
+
+Bitmap GlRenderer::readTarget(const CaptureTarget& target) {
+    Bitmap picture = Bitmap::filled(target.width, target.height, {});
+    glBindFramebuffer(GL_FRAMEBUFFER, target.frameBuffer);
     for (int row = 0; row < picture.height; ++row) {
         glReadPixels(0, picture.height - 1 - row, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.at(0, row));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return picture;
+}
+
+bool GlRenderer::drawOnCanvas(const DrawList& list) {
+    deleteUnusedTextures();
+    const PixelArea screen = wholeScreenOf(list);
+    if (canvas_.width != screen.width() || canvas_.height != screen.height()) {
+        prepareTarget(canvas_, screen.width(), screen.height());
+        // Copied pixel for pixel, never blended between two.
+        glBindTexture(GL_TEXTURE_2D, canvas_.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        onCanvas_.forget();
+    }
+    const std::vector<PixelArea> changes = onCanvas_.replaceWith(list);
+    markDrawn(list);
+    if (changes.empty()) return false;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.frameBuffer);
+    glViewport(0, 0, screen.width(), screen.height());
+    glClearColor(0, 0, 0, 1);
+    uploadQuads(list.quads());
+    for (const PixelArea& area : changes) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.left, area.bottom, area.width(), area.height());
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBatches(list, 0, 0, area);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void GlRenderer::showCanvas(int left, int bottom) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(left, bottom, canvas_.width, canvas_.height);
+    const auto width = static_cast<float>(canvas_.width);
+    const auto height = static_cast<float>(canvas_.height);
+    constexpr Rgba white{};
+    uploadQuads({Quad{Vertex{{0, 0}, {0, 0}, white}, Vertex{{width, 0}, {1, 0}, white},
+                      Vertex{{width, height}, {1, 1}, white}, Vertex{{0, height}, {0, 1}, white}}});
+    glUseProgram(plainProgram_);
+    glUniform4f(glGetUniformLocation(plainProgram_, "u_projection"), 2 / width, 2 / height, -1, -1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, canvas_.texture);
+    glDisable(GL_BLEND);
+    drawQuads(0, 1);
+    glEnable(GL_BLEND);
+}
+
+void GlRenderer::prepareTarget(CaptureTarget& target, int width, int height) {
+    if (target.width == width && target.height == height) return;
+    glDeleteFramebuffers(1, &target.frameBuffer);
+    glDeleteTextures(1, &target.texture);
+    target = {.texture = makeTexture(), .width = width, .height = height};
+    setPixels(Bitmap::filled(width, height, {}));
+    glGenFramebuffers(1, &target.frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::drawBatches(const DrawList& list, int left, int bottom, const PixelArea& within) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const DrawList::Batch& batch : list.batches()) {
+        const PixelArea clip{toPixels(batch.clip.x, list), toPixels(batch.clip.y, list),
+                             toPixels(batch.clip.right(), list), toPixels(batch.clip.top(), list)};
+        const float scale = list.pixelsPerPoint();
+        const PixelArea reach{static_cast<int>(std::floor(batch.bounds.x * scale)) - 1,
+                              static_cast<int>(std::floor(batch.bounds.y * scale)) - 1,
+                              static_cast<int>(std::ceil(batch.bounds.right() * scale)) + 1,
+                              static_cast<int>(std::ceil(batch.bounds.top() * scale)) + 1};
+        const PixelArea scissor = clip.intersection(within);
+        if (scissor.isEmpty() || reach.intersection(within).isEmpty()) continue;
+        glScissor(left + scissor.left, bottom + scissor.bottom, scissor.width(), scissor.height());
+        useMaterial(batch.material, list.screen());
+        drawQuads(batch.firstQuad, batch.quadCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::uploadQuads(const std::vector<Quad>& quads) {
@@ -254,6 +326,13 @@ void GlRenderer::upload(const Texture& texture) const {
         return setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
     }
     setPixels(*bitmap);
+}
+
+void GlRenderer::markDrawn(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto uploaded = textures_.find(batch.material.texture);
+        if (uploaded != textures_.end()) uploaded->second.lastDrawn = frame_;
+    }
 }
 
 void GlRenderer::deleteUnusedTextures() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_changes.h"
 #include "engine/render/texture.h"
 
 namespace vorthane::engine {
@@ -21,6 +22,15 @@ public:
     void render(const DrawList& list, int left = 0, int bottom = 0);
     Bitmap capture(const DrawList& list);
 
+    /// Brings a picture kept away from the screen up to date with the list, drawing again only where the list draws
+    /// otherwise than the one before. False when no pixel of it changed.
+    bool drawOnCanvas(const DrawList& list);
+    /// Clears the bound frame buffer and copies the kept picture into it, pixel for pixel, with its bottom-left corner
+    /// at that pixel.
+    void showCanvas(int left, int bottom);
+    /// What the kept picture holds now.
+    Bitmap readCanvas();
+
 private:
     struct CaptureTarget {
         unsigned texture = 0;
@@ -35,6 +45,9 @@ private:
         unsigned lastDrawn = 0;
     };
 
+    static void prepareTarget(CaptureTarget& target, int width, int height);
+    static Bitmap readTarget(const CaptureTarget& target);
+    void drawBatches(const DrawList& list, int left, int bottom, const PixelArea& within);
     void uploadQuads(const std::vector<Quad>& quads);
     void useMaterial(const Material& material, Size screen);
     void setUniforms(unsigned program, const Shader& shader);
@@ -42,6 +55,8 @@ private:
     void bindTexture(const Texture& texture);
     void upload(const Texture& texture) const;
     void deleteUnusedTextures();
+    /// Keeps pictures that the list shows from going as unused while only other parts of the screen are drawn.
+    void markDrawn(const DrawList& list);
 
     const Assets& assets_;
     std::shared_ptr<const Texture> whiteTexture_;
@@ -52,6 +67,8 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     CaptureTarget captureTarget_;
+    CaptureTarget canvas_;
+    DrawnFrame onCanvas_;
 };
 
 }  // namespace vorthane::engine
