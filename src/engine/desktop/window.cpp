@@ -120,7 +120,7 @@ void Window::present() {
     const std::array<int, 4> placement{width, height, static_cast<int>(fit.corner.x), static_cast<int>(fit.corner.y)};
     // The window keeps its pixels, so a frame like the last need not be sent to it again.
     if (!changed && shown_ == placement) return;
-    renderer_.showCanvas(placement[2], placement[3]);
+    renderer_.showCanvas({static_cast<float>(width), static_cast<float>(height)}, placement[2], placement[3]);
     SDL_GL_SwapWindow(window_.get());
     shown_ = placement;
 }

@@ -217,9 +217,14 @@ bool GlRenderer::drawOnCanvas(const DrawList& list) {
     return true;
 }
 
-void GlRenderer::showCanvas(int left, int bottom) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+void GlRenderer::showCanvas(Size frameBuffer, int left, int bottom) {
+    // Where the picture fills the frame buffer it sets every pixel, and clearing first would cost as much again.
+    const bool fills = left == 0 && bottom == 0 && frameBuffer == Size{static_cast<float>(canvas_.width),
+                                                                       static_cast<float>(canvas_.height)};
+    if (!fills) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glViewport(left, bottom, canvas_.width, canvas_.height);
     const auto width = static_cast<float>(canvas_.width);
     const auto height = static_cast<float>(canvas_.height);

@@ -25,9 +25,9 @@ public:
     /// Brings a picture kept away from the screen up to date with the list, drawing again only where the list draws
     /// otherwise than the one before. False when no pixel of it changed.
     bool drawOnCanvas(const DrawList& list);
-    /// Clears the bound frame buffer and copies the kept picture into it, pixel for pixel, with its bottom-left corner
-    /// at that pixel.
-    void showCanvas(int left, int bottom);
+    /// Copies the kept picture into the bound frame buffer of that size in pixels, pixel for pixel, with its bottom-left
+    /// corner at that pixel and black around it.
+    void showCanvas(Size frameBuffer, int left, int bottom);
     /// What the kept picture holds now.
     Bitmap readCanvas();
 
