@@ -135,6 +135,43 @@ TEST_F(RenderTest, AMagnifiedLabelHasSharpEdgesAndItsOutline) {
     EXPECT_THAT(crossed, testing::MatchesRegex(" +~{0,2}o{2,5}~{0,2}I{6,}~{0,2}o{2,5}~{0,2} +"));
 }
 
+/// A picture that is opaque all over the screen hides what lies under it, which need not be drawn; one that lets any of
+/// it through does not.
+TEST_F(RenderTest, WhatLiesUnderAPictureShowsWhereverThePictureLetsItThrough) {
+    // Two texels each way, 40 and 41 of 64 across, 20 and 21 down, let all through.
+    Bitmap holed = Bitmap::filled(64, 64, blue);
+    for (const int x : {40, 41}) {
+        for (const int y : {20, 21}) holed.at(x, y) = Rgba{0, 0, 0, 0};
+    }
+    const auto solid = std::make_shared<const Texture>(Bitmap::filled(64, 64, blue));
+    const auto withHole = std::make_shared<const Texture>(std::move(holed));
+    // Over the whole screen, from -14 to 114 each way.
+    const auto cover = [&](const std::shared_ptr<const Texture>& texture) -> Sprite& {
+        Sprite& sprite =
+            scene.add<Sprite>(std::make_shared<const SpriteFrame>(SpriteFrame::whole(texture, {128, 128})));
+        sprite.setPosition(50, 50);
+        return sprite;
+    };
+    const std::tuple<const char*, std::function<void()>, Vec2, Rgba> cases[] = {
+        {"opaque", [&] { cover(solid); }, {50, 50}, blue},
+        {"turned over", [&] { cover(solid).setFlipped(true, true); }, {50, 50}, blue},
+        {"faded", [&] { cover(solid).setOpacity(128); }, {50, 50}, Rgba{127, 0, 128}},
+        {"added", [&] { cover(solid).setBlendMode(BlendMode::Additive); }, {50, 50}, Rgba{255, 0, 255}},
+        {"turned", [&] { cover(solid).setRotation(45); }, {1, 1}, red},
+        {"short of an edge", [&] { cover(solid).setPosition(50, 70); }, {50, 2}, red},
+        {"with a hole", [&] { cover(withHole); }, {67, 72}, red},
+        {"with a hole, turned over", [&] { cover(withHole).setFlipped(true, false); }, {32, 72}, red},
+    };
+    for (const auto& [look, place, point, colour] : cases) {
+        scene.removeAllChildren();
+        addSquare(red);
+        place();
+        // What the textures hold is known to the renderer from their first frame on.
+        director().capture();
+        EXPECT_THAT(pixelAt(static_cast<int>(point.x), static_cast<int>(point.y)), IsAbout(colour)) << look;
+    }
+}
+
 /// Frame after frame on a kept picture, as the window draws, each compared with a fresh drawing of the same frame.
 TEST_F(RenderTest, AKeptPictureDrawnAgainOnlyWhereFramesDifferMatchesAFreshDrawing) {
     Bitmap checks = Bitmap::filled(4, 4, blue);

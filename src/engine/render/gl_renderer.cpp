@@ -161,7 +161,8 @@ void GlRenderer::render(const DrawList& list, int left, int bottom) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     uploadQuads(list.quads());
-    drawBatches(list, left, bottom, wholeScreenOf(list));
+    const PixelArea screen = wholeScreenOf(list);
+    drawBatches(list, left, bottom, screen, lastBatchHiding(list, screen).value_or(0));
 }
 
 Bitmap GlRenderer::capture(const DrawList& list) {
@@ -208,10 +209,14 @@ bool GlRenderer::drawOnCanvas(const DrawList& list) {
     glClearColor(0, 0, 0, 1);
     uploadQuads(list.quads());
     for (const PixelArea& area : changes) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(area.left, area.bottom, area.width(), area.height());
-        glClear(GL_COLOR_BUFFER_BIT);
-        drawBatches(list, 0, 0, area);
+        const std::optional<std::size_t> hiding = lastBatchHiding(list, area);
+        // What hides the area sets every pixel of it anyway.
+        if (!hiding) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(area.left, area.bottom, area.width(), area.height());
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        drawBatches(list, 0, 0, area, hiding.value_or(0));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
@@ -219,8 +224,8 @@ bool GlRenderer::drawOnCanvas(const DrawList& list) {
 
 void GlRenderer::showCanvas(Size frameBuffer, int left, int bottom) {
     // Where the picture fills the frame buffer it sets every pixel, and clearing first would cost as much again.
-    const bool fills = left == 0 && bottom == 0 && frameBuffer == Size{static_cast<float>(canvas_.width),
-                                                                       static_cast<float>(canvas_.height)};
+    const bool fills = left == 0 && bottom == 0 &&
+                       frameBuffer == Size{static_cast<float>(canvas_.width), static_cast<float>(canvas_.height)};
     if (!fills) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -252,9 +257,12 @@ void GlRenderer::prepareTarget(CaptureTarget& target, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::drawBatches(const DrawList& list, int left, int bottom, const PixelArea& within) {
+void GlRenderer::drawBatches(const DrawList& list, int left, int bottom, const PixelArea& within,
+                             std::size_t firstBatch) {
     glEnable(GL_SCISSOR_TEST);
-    for (const DrawList::Batch& batch : list.batches()) {
+    const std::vector<DrawList::Batch>& batches = list.batches();
+    for (std::size_t index = firstBatch; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         const PixelArea clip{toPixels(batch.clip.x, list), toPixels(batch.clip.y, list),
                              toPixels(batch.clip.right(), list), toPixels(batch.clip.top(), list)};
         const float scale = list.pixelsPerPoint();
@@ -315,22 +323,88 @@ void GlRenderer::bindTexture(const Texture& texture) {
     UploadedTexture& uploaded = entry->second;
     if (isNew) uploaded = {.source = texture.weak_from_this(), .name = makeTexture()};
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    if (isNew || uploaded.revision != texture.revision()) upload(texture);
+    if (isNew || uploaded.revision != texture.revision()) uploaded.opaque = upload(texture);
     if (isNew) returnFreedMemory();
     uploaded.revision = texture.revision();
     uploaded.lastDrawn = frame_;
 }
 
-void GlRenderer::upload(const Texture& texture) const {
-    if (texture.file().empty()) return setPixels(texture.bitmap());
+OpaqueBlocks GlRenderer::upload(const Texture& texture) const {
+    if (texture.file().empty()) {
+        setPixels(texture.bitmap());
+        return OpaqueBlocks(texture.bitmap());
+    }
 
     const std::optional<std::string> bytes = assets_.read(texture.file());
     const std::optional<Bitmap> bitmap = bytes ? Bitmap::decode(*bytes) : std::nullopt;
     if (!bitmap) {
         if (bytes) reportMalformed(texture.file(), "not a picture");
-        return setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
+        setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
+        return {};
     }
     setPixels(*bitmap);
+    return OpaqueBlocks(*bitmap);
+}
+
+std::optional<std::size_t> GlRenderer::lastBatchHiding(const DrawList& list, const PixelArea& area) const {
+    // A quad that hides the area comes after everything drawn before it there, since each pixel keeps the order of
+    // what covers it, and whatever comes later lies in its batch or a later one: so earlier batches change nothing.
+    const std::vector<DrawList::Batch>& batches = list.batches();
+    const std::vector<Quad>& quads = list.quads();
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Batch& batch = batches[index];
+        const Rect& bounds = batch.bounds;
+        const float scale = list.pixelsPerPoint();
+        if (bounds.x * scale > static_cast<float>(area.left) ||
+            bounds.right() * scale < static_cast<float>(area.right) ||
+            bounds.y * scale > static_cast<float>(area.bottom) || bounds.top() * scale < static_cast<float>(area.top))
+            continue;
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (hidesAll(quads[quad], batch, area, list)) return index;
+        }
+    }
+    return std::nullopt;
+}
+
+bool GlRenderer::hidesAll(const Quad& quad, const DrawList::Batch& batch, const PixelArea& area,
+                          const DrawList& list) const {
+    const Material& material = batch.material;
+    if (material.blend != BlendMode::Normal || (material.shader && material.shader->source())) return false;
+    if (!std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == opaque; })) return false;
+    const PixelArea clip{toPixels(batch.clip.x, list), toPixels(batch.clip.y, list), toPixels(batch.clip.right(), list),
+                         toPixels(batch.clip.top(), list)};
+    if (clip.intersection(area) != area) return false;
+
+    // An upright rectangle with its picture upright in it, reaching a pixel past the area all round.
+    const Vertex& corner = quad[0];
+    const Vertex& across = quad[1];
+    const Vertex& up = quad[3];
+    const Vertex& opposite = quad[2];
+    if (corner.position.y != across.position.y || corner.position.x != up.position.x ||
+        opposite.position.x != across.position.x || opposite.position.y != up.position.y ||
+        corner.uv.y != across.uv.y || corner.uv.x != up.uv.x || opposite.uv.x != across.uv.x ||
+        opposite.uv.y != up.uv.y)
+        return false;
+    const float scale = list.pixelsPerPoint();
+    const Rect reach{static_cast<float>(area.left - 1) / scale, static_cast<float>(area.bottom - 1) / scale,
+                     static_cast<float>(area.width() + 2) / scale, static_cast<float>(area.height() + 2) / scale};
+    const auto [left, right] = std::minmax(corner.position.x, across.position.x);
+    const auto [bottom, top] = std::minmax(corner.position.y, up.position.y);
+    if (left > reach.x || right < reach.right() || bottom > reach.y || top < reach.top()) return false;
+
+    const auto texture = textures_.find(material.texture ? material.texture : whiteTexture_.get());
+    if (texture == textures_.end() || texture->second.revision != texture->first->revision()) return false;
+    // The texture coordinates that the reach samples.
+    const auto along = [](float from, float to, float at, float fromCoordinate, float toCoordinate) {
+        return fromCoordinate + (toCoordinate - fromCoordinate) * (at - from) / (to - from);
+    };
+    const float u0 = along(corner.position.x, across.position.x, reach.x, corner.uv.x, across.uv.x);
+    const float u1 = along(corner.position.x, across.position.x, reach.right(), corner.uv.x, across.uv.x);
+    const float v0 = along(corner.position.y, up.position.y, reach.y, corner.uv.y, up.uv.y);
+    const float v1 = along(corner.position.y, up.position.y, reach.top(), corner.uv.y, up.uv.y);
+    const auto [uFrom, uTo] = std::minmax(u0, u1);
+    const auto [vFrom, vTo] = std::minmax(v0, v1);
+    return texture->second.opaque.isOpaque({uFrom, vFrom, uTo - uFrom, vTo - vFrom});
 }
 
 void GlRenderer::markDrawn(const DrawList& list) {

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_changes.h"
+#include "engine/render/opaque_blocks.h"
 #include "engine/render/texture.h"
 
 namespace vorthane::engine {
@@ -25,8 +27,8 @@ public:
     /// Brings a picture kept away from the screen up to date with the list, drawing again only where the list draws
     /// otherwise than the one before. False when no pixel of it changed.
     bool drawOnCanvas(const DrawList& list);
-    /// Copies the kept picture into the bound frame buffer of that size in pixels, pixel for pixel, with its bottom-left
-    /// corner at that pixel and black around it.
+    /// Copies the kept picture into the bound frame buffer of that size in pixels, pixel for pixel, with its
+    /// bottom-left corner at that pixel and black around it.
     void showCanvas(Size frameBuffer, int left, int bottom);
     /// What the kept picture holds now.
     Bitmap readCanvas();
@@ -43,17 +45,24 @@ private:
         unsigned name = 0;
         unsigned revision = 0;
         unsigned lastDrawn = 0;
+        /// Of the pixels as last uploaded.
+        OpaqueBlocks opaque;
     };
 
     static void prepareTarget(CaptureTarget& target, int width, int height);
     static Bitmap readTarget(const CaptureTarget& target);
-    void drawBatches(const DrawList& list, int left, int bottom, const PixelArea& within);
+    /// Draws the batches from the first given on, as far as they reach into the area.
+    void drawBatches(const DrawList& list, int left, int bottom, const PixelArea& within, std::size_t firstBatch);
+    /// The last batch with a quad that hides the whole area, if any: those before it change no pixel there.
+    std::optional<std::size_t> lastBatchHiding(const DrawList& list, const PixelArea& area) const;
+    /// Whether the quad sets every pixel of the area to colours of its own, whatever lay under them.
+    bool hidesAll(const Quad& quad, const DrawList::Batch& batch, const PixelArea& area, const DrawList& list) const;
     void uploadQuads(const std::vector<Quad>& quads);
     void useMaterial(const Material& material, Size screen);
     void setUniforms(unsigned program, const Shader& shader);
     unsigned programFor(const Shader* shader);
     void bindTexture(const Texture& texture);
-    void upload(const Texture& texture) const;
+    OpaqueBlocks upload(const Texture& texture) const;
     void deleteUnusedTextures();
     /// Keeps pictures that the list shows from going as unused while only other parts of the screen are drawn.
     void markDrawn(const DrawList& list);
