@@ -131,9 +131,10 @@ TEST_F(ContentCompilerTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsDeleted) {
     compile();
     EXPECT_EQ(compile(), 0U);
     draw(loose("a", "blue"));
-    EXPECT_EQ(compile(), 1U);
+    EXPECT_EQ(compile(), 2U) << "the picture and its packed form";
     EXPECT_EQ(pixelOf("a.png"), (Rgba{0, 0, 255, 255}));
     EXPECT_FALSE(director().assets().exists("b.png"));
+    EXPECT_FALSE(director().assets().exists("b.tex"));
 }
 
 TEST_F(ContentCompilerTest, AnAssembledDrawingIsCutApartAndTurnsAboutItsPivots) {

@@ -19,15 +19,30 @@ Bytes silence() {
     return {header.begin(), header.end()};
 }
 
-TEST(AudioTest, BehavesTheSameWithAndWithoutADevice) {
+/// Whether the device is opened before the sound is first used, or while the first uses come.
+enum class Opening { Before, InBackground };
+
+TEST(AudioTest, BehavesTheSameWithAndWithoutADeviceHoweverItIsOpened) {
     const TemporaryFolder folder;
     ASSERT_TRUE(replaceFile(folder.pathOf("hush.wav"), silence()));
     director().assets().setFolder(folder.path());
 
-    for (const auto& [driver, opens] : {std::pair{"absent", false}, std::pair{"dummy", true}}) {
+    struct Case {
+        const char* driver;
+        bool opens;
+        Opening opening;
+    };
+    for (const auto& [driver, opens, opening] :
+         {Case{"absent", false, Opening::Before}, Case{"dummy", true, Opening::Before},
+          Case{"absent", false, Opening::InBackground}, Case{"dummy", true, Opening::InBackground}}) {
+        SCOPED_TRACE(driver);
         ProblemRecorder problems;
         setenv("SDL_AUDIODRIVER", driver, 1);
-        EXPECT_EQ(audio().openDevice(), opens);
+        if (opening == Opening::Before) {
+            EXPECT_EQ(audio().openDevice(), opens);
+        } else {
+            audio().openDeviceInBackground();
+        }
 
         const int first = audio().playEffect("hush.wav", true);
         EXPECT_NE(first, Audio::noSound);

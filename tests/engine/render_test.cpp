@@ -1,3 +1,5 @@
+#include "assets/art/bitmap.h"
+#include "assets/art/texture_form.h"
 #include "engine/desktop/offscreen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_renderer.h"
@@ -106,6 +108,34 @@ TEST_F(RenderTest, ACrossFadeTakesItsShareFromTheVerticesSoThatFadesShareABatch)
     DrawList list;
     director().draw(list);
     EXPECT_EQ(list.batches().size(), 1u);
+}
+
+/// A loose picture as the content compiler leaves it: a PNG, and beside it the packed form that is drawn.
+void addLoosePicture(const std::string& name, Rgba png, std::optional<Rgba> packed) {
+    assets::Bitmap picture(screenLength / 2, screenLength / 2);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) picture.at(x, y) = {png.r, png.g, png.b, png.a};
+    }
+    director().assets().addFile(name + ".png", picture.toPng());
+    if (!packed) return director().assets().addFile(name + ".tex", "VTEX damaged");
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) picture.at(x, y) = {packed->r, packed->g, packed->b, packed->a};
+    }
+    director().assets().addFile(name + ".tex", assets::encodeTextureForm(picture));
+}
+
+TEST_F(RenderTest, PicturesAreDrawnFromTheirPackedFormAndADamagedOneIsReported) {
+    addLoosePicture("left", blue, red);
+    addLoosePicture("right", red, blue);
+    addLoosePicture("broken", red, std::nullopt);
+    scene.add<Sprite>("left.png").setAnchor(0, 0);
+    scene.add<Sprite>("right.png").setAnchor(0, 0).setPosition(50, 0);
+    scene.add<Sprite>("broken.png").setAnchor(0, 0).setPosition(0, 50);
+
+    EXPECT_THAT(pixelAt(25, 25), IsAbout(red));
+    EXPECT_THAT(pixelAt(75, 25), IsAbout(blue));
+    EXPECT_THAT(pixelAt(25, 75), IsAbout(nothing));
+    EXPECT_THAT(problems.take(), testing::ElementsAre(testing::HasSubstr("broken.png")));
 }
 
 TEST_F(RenderTest, ASnapshotAndASavedCaptureComeBackUpright) {

@@ -1,4 +1,6 @@
+#include "engine/text/label.h"
 #include "play/account_scenario.h"
+#include "text/achievement_list.h"
 #include "text/server_notices.h"
 #include "ui/menu/ui_achievements.h"
 
@@ -6,6 +8,36 @@ namespace vorthane {
 namespace {
 
 using AchievementList = AccountScenario;
+
+/// What the list shows in a row: its goal, and the line under it.
+std::pair<std::string, std::string> rowWords(const engine::Node& list, int achievement) {
+    for (const auto& row : list.children()) {
+        if (row->tag() != achievement) continue;
+        return {row->get<engine::RichText>("labelItem").plainText(), row->get<engine::Label>("Text_8").text()};
+    }
+    throw std::runtime_error("no row for achievement " + std::to_string(achievement));
+}
+
+TEST_F(AchievementList, EachRowSaysWhatItAsksForAndIsNamedBelowOrDoneWhenFinished) {
+    const auto chainEnd = [](AchievementCondition condition) {
+        int last = -1;
+        for (int row = 0; row < achievementCount; ++row) {
+            if (achievementTable()[row].condition == condition) last = row;
+        }
+        return last;
+    };
+    const int reached = 0;
+    const int finished = chainEnd(AchievementCondition::BossBeaten);
+    account().achievementState[reached] = AchievementState::Reached;
+    account().achievementState[finished] = AchievementState::Finished;
+    open<UIAchievements>(MainMenuButton::Achievements);
+
+    const engine::Node& list = game.get("scrollView");
+    const AchievementRow& goal = achievementTable()[reached];
+    EXPECT_EQ(rowWords(list, reached), std::pair(getText(goal.conditionText), getText(goal.title)));
+    EXPECT_EQ(rowWords(list, finished),
+              std::pair(getText(achievementTable()[finished].conditionText), getText(Text::AchievementFinished)));
+}
 
 TEST_F(AchievementList, AReachedOneIsClaimedOnceAndOpensTheNextOfItsChain) {
     const AchievementRow& first = achievementTable()[0];

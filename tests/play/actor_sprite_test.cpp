@@ -1,9 +1,13 @@
 // That actions take effect once and end once, whatever gets in their way.
 
+#include <map>
+#include <utility>
+
 #include "engine/text/label.h"
 #include "play/arena.h"
 #include "rules/item/bag.h"
 #include "rules/structure/structure.h"
+#include "rules/tables/enchant_table.h"
 #include "state/progress_info.h"
 #include "support/enums.h"
 #include "support/random.h"
@@ -42,6 +46,22 @@ TEST_F(ActorSpriteTest, AMissingAnimationIsReportedAndItsBlowStillLands) {
     EXPECT_TRUE(game.runUntil([&] { return !rat.isAnimating(); }, 1));
     EXPECT_LT(hero().stats.hp, toughHp);
     EXPECT_THAT(game.problems.take(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(ActorSpriteTest, ASwingAtAFoeAlreadyDownPlaysOutWithNoBlow) {
+    enter();
+    Actor& rat = addFoe(nextCell);
+    Actor& fallen = addDummy({7, 5});
+    const int hp = fallen.stats.hp;
+    rat.attack(fallen.cell);
+    fallen.actionCode = ActionCode::Dying;
+
+    rat.actionPoints = 30;
+    ASSERT_EQ(rat.act(ActResult::Acted), ActResult::Animated);
+    EXPECT_TRUE(game.runUntil([&] { return !rat.isAnimating(); }, 1));
+    EXPECT_EQ(rat.actionPoints, 30);
+    EXPECT_EQ(fallen.stats.hp, hp);
+    EXPECT_THAT(game.problems.take(), testing::IsEmpty());
 }
 
 TEST_F(ActorSpriteTest, ALearnedSpellIsPaidForOnceHoweverManyMomentsItHas) {
@@ -95,6 +115,89 @@ TEST_F(ActorSpriteTest, ABowThatKnocksBackDrivesItsTargetAway) {
     playTurn();
     EXPECT_LT(dummy.stats.hp, toughHp) << "the arrow struck";
     EXPECT_GT(stepDistance(dummy.cell, heroCell), 1);
+}
+
+TEST_F(ActorSpriteTest, ASkillStrikesOnceAndTheActionEndsThere) {
+    struct Case {
+        SkillId skill;
+        int struckBeside;  ///< How often the foe beside the target is struck.
+    };
+    for (const Case& test : {Case{SkillId::TripleSlash, 0}, Case{SkillId::Flurry, 0}, Case{SkillId::Whirlwind, 1}}) {
+        SCOPED_TRACE(toInt(test.skill));
+        enter();
+        // An off-hand blade that always follows up with a finishing blow, which a skill's one strike leaves out.
+        Item& dagger = TestFloor::give(ItemType::Dagger);
+        dagger.upgradeLevel = 20;
+        ASSERT_TRUE(hero().equipItem(dagger, EquipmentSlot::OffHand));
+        ASSERT_TRUE(hero().equipItem(TestFloor::give(ItemType::ShortSword), EquipmentSlot::MainHand));
+        ASSERT_TRUE(hero().isFinishAttackable());
+        const Actor& target = addDummy(nextCell);
+        const Actor& beside = addDummy({6, 6});
+
+        // No two strikes land in one frame, so each loss of hit points is one.
+        std::map<const Actor*, std::pair<int, int>> strikes;  // hit points seen, losses
+        for (const Actor* foe : {&target, &beside}) strikes[foe] = {foe->stats.hp, 0};
+        const auto countStrikes = [&] {
+            for (auto& [foe, seen] : strikes) {
+                if (foe->stats.hp < seen.first) ++seen.second;
+                seen.first = foe->stats.hp;
+            }
+        };
+        runtime().letPlayerAttack(nextCell, test.skill);
+        runtime().progressAct();
+        ASSERT_TRUE(game.runUntil([&] {
+            countStrikes();
+            toughen(hero());
+            return game.canCommandHero();
+        }));
+        EXPECT_EQ(strikes[&target].second, 1);
+        EXPECT_EQ(strikes[&beside].second, test.struckBeside);
+        expectAllAtRest();
+    }
+}
+
+TEST_F(ActorSpriteTest, RepulsionDrivesTheAttackerBackAndCutsItsAttackShort) {
+    struct Case {
+        std::string_view room;
+        TestFloor::Picture picture;
+        bool pushed;
+    };
+    const TestFloor::Picture hemmedIn{"#####", "#@.##", "#####"};
+    for (const Case& test : {Case{"open", TestFloor::plainRoom(), true}, Case{"hemmed in", hemmedIn, false}}) {
+        SCOPED_TRACE(test.room);
+        enter(HeroClassId::Warrior, test.picture);
+        Item& tunic = wield(ItemType::ClothTunic);
+        tunic.setEnchant(Enchant::Repulsion);
+        tunic.tier = static_cast<int>(1 / enchantRow(Enchant::Repulsion).chancePerTier);  // It always fires.
+
+        const Cell foeCell = hero().cell + Cell{1, 0};
+        Actor& foe = addFoe(foeCell);
+        foe.stats.accuracy = toughHp;
+        foe.stats.attackMin = foe.stats.attackMax = 100;
+        foe.stats.apAttack = 1;  // It has six blows planned.
+        foe.aware = true;
+        foe.target = &hero();
+
+        int blowsLanded = 0;
+        std::uint64_t firstBlowAt = 0;
+        runtime().letPlayerSkip();
+        runtime().progressAct();
+        toughen(hero());
+        ASSERT_TRUE(game.runUntil([&] {
+            if (hero().stats.hp < toughHp && blowsLanded++ == 0) {
+                firstBlowAt = game.frames();
+                foe.actionPoints = 0;  // Nothing after this attack.
+            }
+            toughen(hero());
+            return blowsLanded > 0 && !foe.isAnimating();
+        }));
+        EXPECT_EQ(blowsLanded, 1);
+        EXPECT_EQ(foe.cell != foeCell, test.pushed);
+        // It slides for 0.6 of its action and stands for 0.3 more before its action ends.
+        const float seconds = static_cast<float>(game.frames() - firstBlowAt) / 30;
+        EXPECT_NEAR(seconds, 0.9F * foe.getActionDuration(), 0.1F);
+        playTurn();
+    }
 }
 
 TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
@@ -284,6 +387,28 @@ TEST_F(ActorSpriteTest, AWalkGoesThroughGrassWaterDoorsAndHerbs) {
     EXPECT_TRUE(herb.isRemoved());
 }
 
+TEST_F(ActorSpriteTest, APlantingHoldsItsLastPoseWhileTheOthersAct) {
+    enter();
+    Actor& rat = addFoe({8, 8});
+    rat.aware = true;
+    rat.target = &hero();
+    // Enough for a few steps after the hero's action.
+    rat.actionPoints = 5 * rat.getRequiredActionPoint(ActionCode::Move);
+    hero().aware = true;  // Noticing the rat would be a new action.
+
+    hero().plant(TestFloor::give(ItemType::HeartleafSeed));
+    runtime().progressAct();
+    ASSERT_TRUE(game.runUntil([&] { return !hero().isAnimating(); }));
+    ASSERT_TRUE(rat.isAnimating()) << "the turn is over already";
+    EXPECT_EQ(hero().sprite().currentAction, ActionCode::Idle);
+    KTRSpineAnimation& skeleton = ActorSprite::of(hero())->skeleton();
+    EXPECT_TRUE(skeleton.currentAnimation().empty()) << skeleton.currentAnimation();
+
+    // The end of the turn sends every creature back to its idle animation.
+    playTurn();
+    EXPECT_FALSE(skeleton.currentAnimation().empty());
+}
+
 TEST_F(ActorSpriteTest, WhatFliesKeepsItsShadowOverAChasm) {
     enter(HeroClassId::Warrior, {"#######", "#@::..#", "#######"});
     hero().addBuff(BuffType::Levitation, 50);
@@ -324,6 +449,12 @@ TEST_F(ActorSpriteTest, TheMirrorImageTakesOverInTheMiddleOfAnAttack) {
         playTurn();
     }
     EXPECT_NE(hero().cell, heroCell);
+    const Actor* decoy = runtime().getActor(heroCell);
+    ASSERT_TRUE(decoy && decoy->kind == ActorKind::MirrorImage);
+    // Nothing in its looks tells it from the hero.
+    game.step();
+    EXPECT_EQ(ActorSprite::of(*decoy)->skeleton().tint(), ActorSprite::of(hero())->skeleton().tint());
+
     runtime().letPlayerMove({2, 2});
     playTurn();
 }

@@ -1,3 +1,4 @@
+#include "engine/text/label.h"
 #include "engine/widget/button.h"
 #include "engine/widget/loading_bar.h"
 #include "play/game_driver.h"
@@ -140,6 +141,40 @@ TEST_F(HudTest, ACoolingSkillStaysDisabledWhenTheButtonsSlideBack) {
     EXPECT_FALSE(skill.isEnabled());
     uiLayer().updateSkillCoolTimeAnimation(SkillButton::Class, 0);
     EXPECT_TRUE(skill.isEnabled());
+}
+
+TEST_F(HudTest, TheMissileButtonShowsOnlyWhileThereIsSomethingToShoot) {
+    const engine::Button& shoot = *uiLayer().getButtonByName("buttonRangeAttack");
+    const engine::Label& count = shoot.parent()->get<engine::Label>("Text_1");
+    const auto shows = [&] {
+        uiLayer().updateRangeAttack();
+        return std::pair(shoot.isVisible(), count.isVisible() ? count.text() : "");
+    };
+    if (const Item* readied = hero().equipment[EquipmentSlot::Missile]) hero().unequipItem(*readied);
+    EXPECT_EQ(shows(), std::pair(false, std::string())) << "nothing readied";
+
+    hero().equipItem(TestFloor::give(ItemType::ShortBow), EquipmentSlot::Missile);
+    EXPECT_EQ(shows(), std::pair(false, std::string("0"))) << "a bow without arrows";
+    TestFloor::give(ItemType::WoodenArrow, 4);
+    EXPECT_EQ(shows(), std::pair(true, std::string("4")));
+    EXPECT_TRUE(shoot.isEnabled());
+}
+
+TEST_F(HudTest, TheMissileCountFollowsDartsThatComeAndGo) {
+    Item& darts = TestFloor::give(ItemType::Dart, 3);
+    darts.setIdentified(true, false);
+    hero().equipItem(darts, EquipmentSlot::Missile);
+    const engine::Label& count = uiLayer().getButtonByName("buttonRangeAttack")->parent()->get<engine::Label>("Text_1");
+    const std::string before = count.text();
+
+    TestFloor::addItem({6, 5}, ItemType::Dart).setIdentified(true, false);
+    game.tapCell({6, 5});
+    game.waitForTurn();
+    ASSERT_EQ(hero().cell, (Cell{6, 5}));
+    EXPECT_EQ(count.text(), std::to_string(std::stoi(before) + 1));
+
+    hero().removeFromBag(*hero().haveItem(ItemType::Dart));
+    EXPECT_EQ(count.text(), before);
 }
 
 TEST_F(HudTest, ALongPressLooksAtACellOrShutsItsDoor) {

@@ -194,6 +194,18 @@ TEST_F(MainMenu, ClassesAndRuneSlotsOpenWithTheBestFloor) {
     game.waitFor<UIRuneChange>();
 }
 
+TEST_F(MainMenu, ACardsNamePlateOpensItsPageAndALockedOneDoesNothing) {
+    openMenu(5);
+    press(MainMenuButton::Start);
+    game.waitFor<UISelectClass1>();
+    game.tap("class3Button/classLabel");
+    EXPECT_EQ(game.topWindow<UISelectClass2>(), nullptr) << "the thief is still locked";
+
+    game.tap("class2Button/classLabel");
+    game.waitFor<UISelectClass2>();
+    EXPECT_EQ(game.get<engine::PageView>("pageView").currentPage(), 1);
+}
+
 TEST_F(MainMenu, ADragTurnsTheClassPagesAndTheBackKeyRetracesTheWay) {
     openMenu();
     press(MainMenuButton::Start);

@@ -129,7 +129,7 @@ TEST_F(TutorialScenario, EachKindOfItemIsExplainedOnceAndInOrder) {
     EXPECT_NE(game.find("buttonCraft"), nullptr);
 }
 
-TEST_F(TutorialScenario, TheSkillIsTaughtAfterTheBlowAndOnlyWhenItCanBeUsed) {
+TEST_F(TutorialScenario, TheSkillIsTaughtAfterTheBlowAndWaitsOutOfTheWayUntilItCanBeUsed) {
     forget(Step::MeleeAttack | Step::Skill);
     game.startRunOn();
     account().monstersKilled = 1;
@@ -140,14 +140,38 @@ TEST_F(TutorialScenario, TheSkillIsTaughtAfterTheBlowAndOnlyWhenItCanBeUsed) {
     follow(Step::MeleeAttack);
     game.waitForTurn();
     game.tap("buttonSkip");
-    game.waitForTurn();
-    EXPECT_FALSE(tutorial().isActive());
+    game.waitUntil("the skill lesson", [] { return tutorial().currentStep() == Step::Skill; });
+    game.advance(1);
 
+    // Without the energy for it, the skill cannot be pressed: the lesson lets the player go on meanwhile.
+    EXPECT_FALSE(tutorial().isActive());
+    EXPECT_FALSE(tutorial().hasCursor());
+    EXPECT_NE(game.find("buttonSkill2"), nullptr);
+    const int hp = rat.stats.hp;
+    game.tapCell(rat.cell);
+    game.waitForTurn();
+    EXPECT_LT(rat.stats.hp, hp);
+
+    // With the energy back the finger returns to the button.
     hero().updateEnergy(hero().getEnergyMax());
-    game.tap("buttonSkip");
     follow(Step::Skill);
-    EXPECT_THAT(read, ElementsAre(Text::LessonStrike, Text::LessonSkill, Text::LessonEnergy));
+    EXPECT_THAT(read, IsSupersetOf({Text::LessonStrike, Text::LessonSkill, Text::LessonEnergy}));
     EXPECT_LT(hero().energy, hero().getEnergyMax());
+}
+
+TEST_F(TutorialScenario, AHeroWhoseWeaponHasNoSkillIsShownTheClassSkill) {
+    forget(Step::Skill);
+    game.startRunOn();
+    hero().unequipItem(*hero().getMainHand());
+    ASSERT_EQ(hero().getWeaponSkill(), SkillId::None);
+    account().monstersKilled = 1;
+    Actor& rat = TestFloor::addMonster({6, 5});
+    rat.stats.hp = rat.stats.hpMax = 1000;
+    game.tap("buttonSkip");
+    game.waitUntil("the skill lesson", [] { return tutorial().currentStep() == Step::Skill; });
+    waitForFinger();
+    EXPECT_EQ(tutorial().targetButton(), uiLayer().getButtonByName("buttonSkill2"));
+    follow(Step::Skill);
 }
 
 TEST_F(TutorialScenario, AnEnemyOutOfReachBringsOutTheRangedButton) {
@@ -204,26 +228,82 @@ TEST_F(TutorialScenario, TheCraftLessonLeadsToTheWorkbench) {
     EXPECT_EQ(game.waitFor<UICraftItem>().bench().recipe(), RecipeId::PlainWeapon);
 }
 
-TEST_F(TutorialScenario, AMessageBoxOrAMissingTargetEndsTheLesson) {
+TEST_F(TutorialScenario, TheCraftLessonStartsOnAShopFloorToo) {
+    forget(Step::Craft);
+    TestFloor::Picture room = TestFloor::plainRoom();
+    room[5] = "#...$@....#";
+    game.startRunOn(room);
+    game.tapCell({4, 5});
+    game.waitForTurn();
+    ASSERT_EQ(hero().cell, (Cell{4, 5}));
+
+    const RecipeInfo info = Item::getRecipeItemInfo(RecipeId::PlainWeapon);
+    TestFloor::give(info.materialA);
+    TestFloor::give(info.materialB);
+    game.waitUntil("the craft lesson", [this] {
+        step();
+        return tutorial().currentStep() == Step::Craft && tutorial().message() != TextId::None;
+    });
+    EXPECT_EQ(read.back(), Text::LessonCanCraft);
+}
+
+TEST_F(TutorialScenario, AnInterruptedLessonLetsThePlayerGoAndIsGivenAgainAfterARestart) {
     game.startRunOn();
-    forget(Step::Move | Step::RuneCollection);
+    forget(Step::Move | Step::PanAndZoom | Step::Magic);
+    account().save();
     tutorial().startTutorial(TutorialContext::Dungeon);
     waitForFinger();
     UIMessageBox::open(MessageBoxKind::Notice, "Trouble");
     game.tap(*game.waitFor<UIMessageBox>().getButton());
     game.settle();
     EXPECT_EQ(game.topWindow(), nullptr);
-    EXPECT_TRUE(account().testTutorialStep(Step::Move));
+
+    // The lesson stays, out of the way: the map takes taps, the back key asks about leaving, and it does not start
+    // over.
+    EXPECT_EQ(tutorial().currentStep(), Step::Move);
+    EXPECT_FALSE(tutorial().isActive());
+    EXPECT_EQ(tutorial().message(), TextId::None);
+    const Cell start = hero().cell;
+    game.tapCell({6, 5});
+    game.waitForTurn();
+    EXPECT_NE(hero().cell, start);
+    tutorial().startTutorial(TutorialContext::Dungeon);
+    game.advance(2);
+    EXPECT_EQ(tutorial().currentStep(), Step::Move);
+    game.backKey();
+    EXPECT_EQ(game.waitFor<UIMessageBox>().kind(), MessageBoxKind::LeaveRun);
+    game.backKey();
+    game.settle();
+
+    // It gives way to a lesson of another kind, which would otherwise wait as long as the game runs.
+    tutorial().startTutorial(TutorialContext::SpellLearned);
+    EXPECT_EQ(tutorial().currentStep(), Step::Magic);
+    EXPECT_FALSE(account().testTutorialStep(Step::Move));
+    game.restart();
+    game.continueRun();
+    waitForFinger();
+    EXPECT_EQ(tutorial().currentStep(), Step::Move);
+    EXPECT_EQ(tutorial().message(), Text::LessonMove);
+}
+
+TEST_F(TutorialScenario, ALessonWithNothingToPointAtLetsThePlayerGo) {
+    game.startRunOn();
+    forget(Step::RuneCollection);
 
     // There is no main menu to point at. No finger shows, and no tap is needed to let the player go.
     tutorial().startTutorial(TutorialContext::MainMenu);
     bool fingerShown = false;
-    game.waitUntil("the lesson to end", [&fingerShown] {
+    game.waitUntil("the lesson to let go", [&fingerShown] {
         fingerShown = fingerShown || tutorial().hasCursor();
-        return !tutorial().isActive();
+        return tutorial().message() == TextId::None && !tutorial().isActive();
     });
     EXPECT_FALSE(fingerShown);
-    EXPECT_TRUE(account().testTutorialStep(Step::RuneCollection));
+    EXPECT_EQ(tutorial().currentStep(), Step::RuneCollection);
+    EXPECT_FALSE(account().testTutorialStep(Step::RuneCollection));
+    const Cell start = hero().cell;
+    game.tapCell({6, 5});
+    game.waitForTurn();
+    EXPECT_NE(hero().cell, start);
 }
 
 constexpr Step menuLessons = Step::MemoryBox | Step::RuneCollection | Step::RecipeBook | Step::ClassChoice;

@@ -5,6 +5,7 @@
 #include "rules/item/bag.h"
 #include "rules/item/item.h"
 #include "state/floor_lists.h"
+#include "state/ground_level_data.h"
 #include "state/paging_file.h"
 #include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
@@ -85,6 +86,36 @@ TEST_F(Objects, TheIdCounterNeverFallsBehindTheRunFile) {
 
     EXPECT_GT(itemOfLevel(6)->getOID(), kept);
     EXPECT_EQ(manager().load<Item>(kept)->upgradeLevel, 5);
+}
+
+TEST_F(Objects, ANewRecordNeverLandsOnAnOldOneWhateverTheCounterSays) {
+    const auto restartWithCounter = [](Oid counter) {
+        ProgressInfo::getInstance().nextOID[0] = counter;
+        ProgressInfo::getInstance().saveNextOID();
+        SaveFolder::restart();
+    };
+    // A floor's record ends in a reserved stretch of zeros, and here it is the last of the file.
+    const auto floor = std::make_unique<GroundLevelData>();
+    manager().saveAllModifiedObjects();
+    const Oid floorEnd = floor->savedOID() + 4 + floor->getDataSize();
+    ASSERT_EQ(ProgressInfo::getInstance().nextOID[0], floorEnd);
+    restartWithCounter(floorEnd - 4);
+    EXPECT_EQ(itemOfLevel(7)->getOID(), floorEnd);
+    manager().flush();
+
+    // Records that got their ids before a crash leave a gap, and a record after the gap ends the file.
+    ProgressInfo::getInstance().nextOID[0] += 3000;
+    const Oid beyondGap = itemOfLevel(8)->getOID();
+    manager().flush();
+    for (const Oid counter : {Oid{5}, beyondGap + 40, Oid{-7}}) {
+        SCOPED_TRACE(counter);
+        restartWithCounter(counter);
+        EXPECT_GE(itemOfLevel(9)->getOID(), beyondGap + itemRecordSize);
+        manager().flush();
+        EXPECT_EQ(manager().load<Item>(beyondGap)->upgradeLevel, 8);
+    }
+    EXPECT_EQ(manager().load<Item>(floorEnd)->upgradeLevel, 7);
+    EXPECT_TRUE(manager().load<GroundLevelData>(floor->savedOID()));
 }
 
 TEST_F(Objects, AnOldFileKeepsItsLayoutUntilANewRunReplacesIt) {

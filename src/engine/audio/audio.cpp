@@ -27,9 +27,23 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 bool Audio::openDevice() {
+    finishOpening();
     if (!mixer_) mixer_ = Mixer::open();
     setEffectsVolume(effectsVolume_);
     return mixer_ != nullptr;
+}
+
+void Audio::openDeviceInBackground() {
+    if (mixer_ || opening_.valid()) return;
+    Mixer::prepareToOpenElsewhere();
+    opening_ = std::async(std::launch::async, &Mixer::open);
+}
+
+void Audio::finishOpening() {
+    if (!opening_.valid()) return;
+    mixer_ = opening_.get();
+    setEffectsVolume(effectsVolume_);
+    if (paused_) pause();
 }
 
 bool Audio::isAvailable(std::string_view file) {
@@ -43,10 +57,12 @@ bool Audio::isAvailable(std::string_view file) {
 }
 
 void Audio::preloadEffect(std::string_view file) {
+    finishOpening();
     if (isAvailable(file) && mixer_) mixer_->loadEffect(pathOf(file));
 }
 
 int Audio::playEffect(std::string_view file, bool loop) {
+    finishOpening();
     if (!isAvailable(file)) return noSound;
     if (onPlay) onPlay(file);
     if (mixer_) mixer_->playEffect(pathOf(file), nextId_, loop);
@@ -55,19 +71,23 @@ int Audio::playEffect(std::string_view file, bool loop) {
 }
 
 void Audio::stopEffect(int id) {
+    finishOpening();
     if (mixer_) mixer_->stopEffect(id);
 }
 
 void Audio::stopAllEffects() {
+    finishOpening();
     if (mixer_) mixer_->stopAllEffects();
 }
 
 void Audio::setEffectsVolume(float volume) {
+    finishOpening();
     effectsVolume_ = volume;
     if (mixer_) mixer_->setEffectsVolume(volume);
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
+    finishOpening();
     stopMusic();
     if (!isAvailable(file)) return;
     musicStarted_ = true;
@@ -77,20 +97,24 @@ void Audio::playMusic(std::string_view file, bool loop) {
 }
 
 void Audio::stopMusic() {
+    finishOpening();
     musicStarted_ = false;
     if (mixer_) mixer_->stopMusic();
 }
 
 bool Audio::isMusicPlaying() const {
+    // Starting music waits for the device, so none is playing while it opens.
     return mixer_ ? mixer_->isMusicPlaying() : musicStarted_;
 }
 
 void Audio::pause() {
+    finishOpening();
     paused_ = true;
     if (mixer_) mixer_->setPaused(true);
 }
 
 void Audio::resume() {
+    finishOpening();
     paused_ = false;
     if (mixer_) mixer_->setPaused(false);
 }

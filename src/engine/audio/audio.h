@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,10 @@ public:
 
     /// False when there is no sound device.
     bool openDevice();
+    /// Starts opening the sound device on a thread of its own, which can take a while on a machine without one. The
+    /// next call that touches the sound waits for it, so whatever is played is heard as if `openDevice` had been
+    /// called.
+    void openDeviceInBackground();
 
     void preloadEffect(std::string_view file);
     /// Answers an id that is never used again, or `noSound` when the file is missing.
@@ -48,7 +53,10 @@ public:
 
 private:
     bool isAvailable(std::string_view file);
+    /// Takes over the device that `openDeviceInBackground` opened, once it has.
+    void finishOpening();
 
+    std::future<std::unique_ptr<Mixer>> opening_;
     std::unique_ptr<Mixer> mixer_;
     std::set<std::string, std::less<>> knownFiles_;
     bool musicStarted_ = false;

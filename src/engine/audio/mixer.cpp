@@ -28,6 +28,12 @@ std::unique_ptr<Mixer> Mixer::open() {
     return std::make_unique<Mixer>(Opened{});
 }
 
+void Mixer::prepareToOpenElsewhere() {
+    // SDL starts its clock on the first initialisation of any part, unguarded: let that be here, so that the window's
+    // opening on this thread does not race the sound's for it.
+    SDL_InitSubSystem(0);
+}
+
 Mixer::Mixer(Opened) {
     Mix_AllocateChannels(channelCount);
 }

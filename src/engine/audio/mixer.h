@@ -14,8 +14,10 @@ class Mixer {
     struct Opened {};
 
 public:
-    /// Null when there is no device.
+    /// Null when there is no device. May run on another thread than the rest, once `prepareToOpenElsewhere` has been
+    /// called on the main one, while nothing else touches the sound.
     static std::unique_ptr<Mixer> open();
+    static void prepareToOpenElsewhere();
 
     explicit Mixer(Opened);
     ~Mixer();

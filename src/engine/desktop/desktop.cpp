@@ -112,6 +112,8 @@ void openInBrowser(const std::string& url) {
 }  // namespace
 
 int runOnDesktop(Application& application, const WindowOptions& options) {
+    // The sound device opens while the window and its GL context do.
+    audio().openDeviceInBackground();
     std::unique_ptr<Window> window;
     try {
         window = Window::open(options.title, options.size);
@@ -125,7 +127,6 @@ int runOnDesktop(Application& application, const WindowOptions& options) {
     director().setWindowSize(options.size);
     director().setRenderer(std::move(window));
     director().urlOpener = openInBrowser;
-    audio().openDevice();
     if (!application.applicationDidFinishLaunching()) return EXIT_FAILURE;
     loop.run();
     return EXIT_SUCCESS;

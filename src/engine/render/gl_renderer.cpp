@@ -142,7 +142,7 @@ int toPixels(float points, const DrawList& list) {
 }  // namespace
 
 GlRenderer::GlRenderer(const Assets& assets)
-    : assets_(assets),
+    : loader_(assets),
       whiteTexture_(std::make_shared<Texture>(Bitmap::filled(1, 1, {}))),
       plainProgram_(linkProgram({"plain program", plainVertexShader, plainFragmentShader})) {
     glGenBuffers(1, &vertexBuffer_);
@@ -160,6 +160,7 @@ void GlRenderer::render(const DrawList& list, int left, int bottom) {
     glViewport(left, bottom, toPixels(list.screen().width, list), toPixels(list.screen().height, list));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    prefetchNewPictures(list);
     uploadQuads(list.quads());
     const PixelArea screen = wholeScreenOf(list);
     drawBatches(list, left, bottom, screen, lastBatchHiding(list, screen).value_or(0));
@@ -207,6 +208,7 @@ bool GlRenderer::drawOnCanvas(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_.frameBuffer);
     glViewport(0, 0, screen.width(), screen.height());
     glClearColor(0, 0, 0, 1);
+    prefetchNewPictures(list);
     uploadQuads(list.quads());
     for (const PixelArea& area : changes) {
         const std::optional<std::size_t> hiding = lastBatchHiding(list, area);
@@ -279,6 +281,19 @@ void GlRenderer::drawBatches(const DrawList& list, int left, int bottom, const P
     glDisable(GL_SCISSOR_TEST);
 }
 
+void GlRenderer::prefetchNewPictures(const DrawList& list) {
+    const auto prefetch = [this](const Texture* texture) {
+        if (texture && !texture->file().empty() && !textures_.contains(texture)) loader_.prefetch(texture->file());
+    };
+    for (const DrawList::Batch& batch : list.batches()) {
+        prefetch(batch.material.texture);
+        if (!batch.material.shader) continue;
+        for (const auto& [name, value] : batch.material.shader->uniforms()) {
+            if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&value)) prefetch(texture->get());
+        }
+    }
+}
+
 void GlRenderer::uploadQuads(const std::vector<Quad>& quads) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Quad)), quads.data(), GL_STREAM_DRAW);
@@ -329,82 +344,18 @@ void GlRenderer::bindTexture(const Texture& texture) {
     uploaded.lastDrawn = frame_;
 }
 
-OpaqueBlocks GlRenderer::upload(const Texture& texture) const {
+OpaqueBlocks GlRenderer::upload(const Texture& texture) {
     if (texture.file().empty()) {
         setPixels(texture.bitmap());
         return OpaqueBlocks(texture.bitmap());
     }
-
-    const std::optional<std::string> bytes = assets_.read(texture.file());
-    const std::optional<Bitmap> bitmap = bytes ? Bitmap::decode(*bytes) : std::nullopt;
+    const std::optional<Bitmap> bitmap = loader_.take(texture.file());
     if (!bitmap) {
-        if (bytes) reportMalformed(texture.file(), "not a picture");
         setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
         return {};
     }
     setPixels(*bitmap);
     return OpaqueBlocks(*bitmap);
-}
-
-std::optional<std::size_t> GlRenderer::lastBatchHiding(const DrawList& list, const PixelArea& area) const {
-    // A quad that hides the area comes after everything drawn before it there, since each pixel keeps the order of
-    // what covers it, and whatever comes later lies in its batch or a later one: so earlier batches change nothing.
-    const std::vector<DrawList::Batch>& batches = list.batches();
-    const std::vector<Quad>& quads = list.quads();
-    for (std::size_t index = batches.size(); index-- > 0;) {
-        const DrawList::Batch& batch = batches[index];
-        const Rect& bounds = batch.bounds;
-        const float scale = list.pixelsPerPoint();
-        if (bounds.x * scale > static_cast<float>(area.left) ||
-            bounds.right() * scale < static_cast<float>(area.right) ||
-            bounds.y * scale > static_cast<float>(area.bottom) || bounds.top() * scale < static_cast<float>(area.top))
-            continue;
-        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            if (hidesAll(quads[quad], batch, area, list)) return index;
-        }
-    }
-    return std::nullopt;
-}
-
-bool GlRenderer::hidesAll(const Quad& quad, const DrawList::Batch& batch, const PixelArea& area,
-                          const DrawList& list) const {
-    const Material& material = batch.material;
-    if (material.blend != BlendMode::Normal || (material.shader && material.shader->source())) return false;
-    if (!std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == opaque; })) return false;
-    const PixelArea clip{toPixels(batch.clip.x, list), toPixels(batch.clip.y, list), toPixels(batch.clip.right(), list),
-                         toPixels(batch.clip.top(), list)};
-    if (clip.intersection(area) != area) return false;
-
-    // An upright rectangle with its picture upright in it, reaching a pixel past the area all round.
-    const Vertex& corner = quad[0];
-    const Vertex& across = quad[1];
-    const Vertex& up = quad[3];
-    const Vertex& opposite = quad[2];
-    if (corner.position.y != across.position.y || corner.position.x != up.position.x ||
-        opposite.position.x != across.position.x || opposite.position.y != up.position.y ||
-        corner.uv.y != across.uv.y || corner.uv.x != up.uv.x || opposite.uv.x != across.uv.x ||
-        opposite.uv.y != up.uv.y)
-        return false;
-    const float scale = list.pixelsPerPoint();
-    const Rect reach{static_cast<float>(area.left - 1) / scale, static_cast<float>(area.bottom - 1) / scale,
-                     static_cast<float>(area.width() + 2) / scale, static_cast<float>(area.height() + 2) / scale};
-    const auto [left, right] = std::minmax(corner.position.x, across.position.x);
-    const auto [bottom, top] = std::minmax(corner.position.y, up.position.y);
-    if (left > reach.x || right < reach.right() || bottom > reach.y || top < reach.top()) return false;
-
-    const auto texture = textures_.find(material.texture ? material.texture : whiteTexture_.get());
-    if (texture == textures_.end() || texture->second.revision != texture->first->revision()) return false;
-    // The texture coordinates that the reach samples.
-    const auto along = [](float from, float to, float at, float fromCoordinate, float toCoordinate) {
-        return fromCoordinate + (toCoordinate - fromCoordinate) * (at - from) / (to - from);
-    };
-    const float u0 = along(corner.position.x, across.position.x, reach.x, corner.uv.x, across.uv.x);
-    const float u1 = along(corner.position.x, across.position.x, reach.right(), corner.uv.x, across.uv.x);
-    const float v0 = along(corner.position.y, up.position.y, reach.y, corner.uv.y, up.uv.y);
-    const float v1 = along(corner.position.y, up.position.y, reach.top(), corner.uv.y, up.uv.y);
-    const auto [uFrom, uTo] = std::minmax(u0, u1);
-    const auto [vFrom, vTo] = std::minmax(v0, v1);
-    return texture->second.opaque.isOpaque({uFrom, vFrom, uTo - uFrom, vTo - vFrom});
 }
 
 void GlRenderer::markDrawn(const DrawList& list) {

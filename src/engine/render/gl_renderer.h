@@ -9,6 +9,7 @@
 #include "engine/render/frame_changes.h"
 #include "engine/render/opaque_blocks.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_loader.h"
 
 namespace vorthane::engine {
 
@@ -49,6 +50,7 @@ private:
         OpaqueBlocks opaque;
     };
 
+    void prefetchNewPictures(const DrawList& list);
     static void prepareTarget(CaptureTarget& target, int width, int height);
     static Bitmap readTarget(const CaptureTarget& target);
     /// Draws the batches from the first given on, as far as they reach into the area.
@@ -62,12 +64,12 @@ private:
     void setUniforms(unsigned program, const Shader& shader);
     unsigned programFor(const Shader* shader);
     void bindTexture(const Texture& texture);
-    OpaqueBlocks upload(const Texture& texture) const;
+    OpaqueBlocks upload(const Texture& texture);
     void deleteUnusedTextures();
     /// Keeps pictures that the list shows from going as unused while only other parts of the screen are drawn.
     void markDrawn(const DrawList& list);
 
-    const Assets& assets_;
+    TextureLoader loader_;
     std::shared_ptr<const Texture> whiteTexture_;
     std::map<const Texture*, UploadedTexture> textures_;
     std::map<std::string, unsigned> programs_;

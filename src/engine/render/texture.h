@@ -18,7 +18,7 @@ struct Bitmap {
     std::vector<Rgba> pixels;
 
     static Bitmap filled(int width, int height, Rgba color);
-    /// Empty when the bytes are no picture.
+    /// From a PNG or the content compiler's texture form. Empty when the bytes are no picture. Safe on any thread.
     static std::optional<Bitmap> decode(std::string_view fileBytes);
 
     std::size_t index(int x, int y) const {

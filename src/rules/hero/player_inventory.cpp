@@ -19,6 +19,11 @@ bool isWorthRemembering(const Item& item) {
     return item.isWeapon() || item.isArmor() || item.isScroll() || item.isElderScroll() || item.isPotion();
 }
 
+/// What the missile button counts.
+bool isAmmunition(const Item& item) {
+    return item.isDart() || item.isArrow();
+}
+
 void clearFirstPickup(Item& item) {
     if (std::exchange(item.firstPickup, false)) item.setModified();
 }
@@ -99,6 +104,7 @@ ItemPtr Player::takeOffToUse(const Item* worn) {
 ItemPtr Player::finishRemoval(ItemPtr item) {
     if (item) clearFirstPickup(*item);
     hud().updateCraftBadge(false);
+    if (item && isAmmunition(*item)) hud().updateRangeAttack();
     return item;
 }
 
@@ -128,6 +134,7 @@ void Player::onPickupFinished(Item& item, bool firstPickup) {
     if (decoy) return;
 
     hud().updateCraftBadge(true);
+    if (isAmmunition(item)) hud().updateRangeAttack();
     if (!std::exchange(firstPickupSeen, true)) {
         setModified();
         hud().setBadge(HudBadge::Inventory, true);

@@ -68,7 +68,8 @@ public:
     virtual void setKilled(ActorView& victim, int damageCode, float duration) = 0;
     /// Lifts the creature and drops it, runs `operation` on its cell, while the action of `source`, if any, waits.
     virtual void onLevitationAttack(OperationId operation, ActorView* source, Item* item) = 0;
-    /// Stops the sprite's moves, and slides it from `from` to its creature's cell.
+    /// Stops the sprite's moves and slides it from `from` to its creature's cell, which may be the same; the action
+    /// under way ends when it has stood for a moment after.
     virtual void slideFrom(Cell from) = 0;
 
     // Numbers, marks and effects

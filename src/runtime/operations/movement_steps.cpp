@@ -142,8 +142,9 @@ void slideBack(const Step& step) {
     Actor* victim = step.creature();
     if (!victim || !step.context.user) return;
 
-    const Cell from = push(step.runtime, *victim, *step.context.user);
-    if (from == noCell) return;
+    // One with nowhere to go is shaken just the same, and its action is cut short all the same.
+    const Cell from = victim->cell;
+    push(step.runtime, *victim, *step.context.user);
     showHit(step, *victim, DamageCode::hurt);
     victim->sprite().slideFrom(from);
 }

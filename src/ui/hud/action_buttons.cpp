@@ -165,9 +165,9 @@ void ActionButtons::updateRangeAttack() {
     if (!hero) return;
     const bool introduced = isIntroduced(TutorialStepBit::RangedAttack);
     Button& shoot = button(HudButtonTag::RangeAttack);
-    shoot.setVisible(introduced);
-    shoot.setEnabled(enabled_ && hero->isRangeAttackable());
-    shoot.get("glyph").setColor(hero->isRangeAttackable() ? engine::white : unreadyTint);
+    // The button shows only while there is something to shoot; the count, whenever a missile weapon is readied.
+    shoot.setVisible(introduced && hero->isRangeAttackable());
+    shoot.setEnabled(enabled_);
     findTextAndSetText(layouts_.right, "Text_1", std::to_string(countMissiles(*hero)))
         .setVisible(introduced && hero->equipment[EquipmentSlot::Missile]);
 }

@@ -67,8 +67,8 @@ void UIAchievements::addRow(int achievement) {
     row.get("emblem").setColor(tint);
     row.get("finished").setVisible(isFinished);
     row.get("labelItem").setColor(tint);
-    convert2RichTextAndSetText(row, "labelItem", goal.title);
-    findTextAndSetText(row, "Text_8", isFinished ? Text::AchievementFinished : goal.conditionText);
+    convert2RichTextAndSetText(row, "labelItem", goal.conditionText);
+    findTextAndSetText(row, "Text_8", isFinished ? Text::AchievementFinished : goal.title);
 
     engine::Button& button = bindCashButton(
         row, "FileNode_1", [achievement] { claim(achievement); }, goal.reward, Text::AchievementClaim);

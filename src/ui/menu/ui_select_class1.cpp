@@ -51,18 +51,21 @@ void UISelectClass1::fillCard(int page) {
     const bool isLocked = !UISelectClass2::isUnlocked(row.id);
     Button& button = card(page);
     Node& holder = *button.parent();
+    // The name plate under the card looks like a button, and takes the card's tap.
+    Button& plate = findButton(holder, "classPlate");
 
     const auto [costume, weapon] = row.previewItems;
     setJobClassActor(costume, weapon, {0, -previewDrop * button.size().height}, holder, previewScale, isLocked);
 
     button.setEnabled(!isLocked);
+    plate.setEnabled(!isLocked);
     if (isLocked) {
         findTextAndSetText(holder, "classLabel", SPRINTF2(Text::ClassLocked, row.unlockFloor + 1));
         findImageViewAndSetImage(holder, "classSprite", "rune_lock");
     } else {
         findTextAndSetText(holder, "classLabel", row.name);
         findImageViewAndSetImage(holder, "classSprite", UISelectClass2::getClassIconFromIndex(page));
-        onTap(button, [page] { openClassPage(page); });
+        for (Button* each : {&button, &plate}) onTap(*each, [page] { openClassPage(page); });
     }
 }
 

@@ -76,12 +76,7 @@ bool canShoot(const Player& hero) {
     return hero.isRangeAttackable() && missile && hero.haveItem(missile->type);
 }
 
-bool canUseWeaponSkill(Player& hero) {
-    const SkillId skill = hero.getWeaponSkill();
-    return skill != SkillId::None && hero.skillCooldown.front() <= 0 && hero.checkSkillEnergy(skill, false);
-}
-
-std::optional<LessonChoice> forTurnEnd(Player& hero) {
+std::optional<LessonChoice> forTurnEnd(const Player& hero) {
     if (const auto hunger = firstOf({{Step::Hunger, hero.hunger >= Player::needWarning}})) return hunger;
     if (isDone(Step::RangedAttack | Step::MeleeAttack | Step::Skill) || !uiLayer().buttonsEnabled())
         return std::nullopt;
@@ -90,14 +85,7 @@ std::optional<LessonChoice> forTurnEnd(Player& hero) {
     if (enemies.inReach == noCell) return firstOf({{Step::RangedAttack, enemies.anyFarther && canShoot(hero)}});
 
     const bool hasKilled = ProgressInfo::getInstance().monstersKilled > 0;
-    return firstOf({{Step::MeleeAttack}, {Step::Skill, hasKilled && canUseWeaponSkill(hero)}},
-                   {.cell = enemies.inReach});
-}
-
-/// The craft button does nothing in a shop.
-bool canOpenCraftList() {
-    return isDone(Step::Material | Step::Inventory) &&
-           GameRuntime::getInstance().getTileType(Player::getInstance()->cell) != TileType::ShopFloor;
+    return firstOf({{Step::MeleeAttack}, {Step::Skill, hasKilled}}, {.cell = enemies.inReach});
 }
 
 }  // namespace
@@ -115,7 +103,7 @@ std::optional<LessonChoice> chooseLesson(TutorialContext context, const Item* it
                             {Step::FreeReward, isDone(Step::CrystalLeftTwice) && isFreeRewardWaiting()}});
         case TutorialContext::TurnEnd: return Player::getInstance() ? forTurnEnd(*Player::getInstance()) : std::nullopt;
         case TutorialContext::SpellLearned: return firstOf({{Step::Magic}});
-        case TutorialContext::Craftable: return firstOf({{Step::Craft, canOpenCraftList()}});
+        case TutorialContext::Craftable: return firstOf({{Step::Craft, isDone(Step::Material | Step::Inventory)}});
         case TutorialContext::Crafted: return firstOf({{Step::FirstCraft}});
     }
     return std::nullopt;

@@ -43,6 +43,14 @@ void pointAtNextStep(UITutorial& tutorial) {
     tutorial.setCursor(dungeonView().getTutorialMovePosition(), cellReach);
 }
 
+/// The weapon's skill, or the class's for a hero whose weapon has none: the lesson needs a button to press.
+Target skillButton() {
+    return [] {
+        engine::Button* weapon = uiLayer().getButtonByName("buttonSkill1");
+        return weapon && weapon->isVisible() ? weapon : uiLayer().getButtonByName("buttonSkill2");
+    };
+}
+
 void refreshAttackButtons(UITutorial&) {
     uiLayer().updateRangeAttack();
     uiLayer().updateClassSkill();
@@ -109,7 +117,7 @@ Lesson scriptOf(const LessonChoice& choice) {
             return exercise({say(Text::LessonShoot), refreshAttackButtons, pointAt(hudButton("buttonRangeAttack"))});
         case MeleeAttack: return exercise({say(Text::LessonStrike), pointAtCell(choice.cell)});
         case Skill:
-            return exercise({say(Text::LessonSkill), refreshAttackButtons, pointAt(hudButton("buttonSkill1"))},
+            return exercise({say(Text::LessonSkill), refreshAttackButtons, pointAt(skillButton())},
                             {{{fingerOff, say(Text::LessonEnergy), mark("info_bar_energy_icon_2")}}, {{fade}}});
         case Hunger:
             return talk({Text::LessonHungry, Text::LessonStarving, Text::LessonEat}, ItemType::None,

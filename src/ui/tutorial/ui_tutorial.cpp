@@ -44,7 +44,12 @@ UITutorial::UITutorial() : caption_(add<TutorialCaption>()), markers_(add().setZ
 
 void UITutorial::startTutorial(TutorialContext context, const Item* item) {
     if (isActive()) return;
-    if (const auto choice = chooseLesson(context, item)) startTutorialType(*choice);
+    const auto choice = chooseLesson(context, item);
+    // A lesson that waits out of the way stays, but gives way to another: else that one, and the button that it
+    // brings out, would be kept from the player for as long as the game runs.
+    if (!choice || choice->step == currentStep_) return;
+    clear();
+    startTutorialType(*choice);
 }
 
 void UITutorial::startTutorialType(const LessonChoice& choice) {
@@ -64,7 +69,7 @@ void UITutorial::startTutorialTypeSub() {
 }
 
 void UITutorial::progressTutorial(float delay) {
-    if (!opened_) return;
+    if (!opened_ || isInterrupted()) return;
     if (delay > 0) {
         after(delay, [this] { progressTutorial(); });
         return;
@@ -79,6 +84,7 @@ void UITutorial::play(const Lesson::Entry& entry) {
     // Calls still on their way were meant for this entry: two screens that close together each send one.
     stopAllActions();
     secondsStalled_ = 0;
+    released_ = false;
     // A copy, since a cue may start the next lesson.
     for (const Cue& cue : std::vector(entry.cues)) {
         if (opened_) cue(*this);
@@ -90,9 +96,21 @@ void UITutorial::setTutorialStep(TutorialStepBit step) {
     clear();
 }
 
-/// A lesson that has not shown anything yet is left for its next chance.
-void UITutorial::abandonLesson() {
-    setTutorialStep(opened_ ? currentStep_ : TutorialStepBit::None);
+bool UITutorial::isInterrupted() const {
+    return UIMessageBox::getInstance() && !expectsMessageBox_;
+}
+
+/// Something came between the lesson and the player: a notice, a place off the screen, a screen that never came. What
+/// the lesson shows goes, and it lets the player go until its next progress call. A lesson that has not shown anything
+/// yet is left for its next chance instead.
+void UITutorial::interrupt() {
+    if (!opened_) return clear();
+    stopAllActions();
+    caption_.hide();
+    markers_.removeAllChildren();
+    removeCursor();
+    released_ = true;
+    secondsStalled_ = 0;
 }
 
 void UITutorial::clear() {
@@ -100,6 +118,7 @@ void UITutorial::clear() {
     progressCount_ = 0;
     opened_ = false;
     expectsMessageBox_ = false;
+    released_ = false;
     secondsStalled_ = 0;
 
     stopAllActions();
@@ -110,17 +129,16 @@ void UITutorial::clear() {
 }
 
 void UITutorial::update(float seconds) {
-    if (!hasCursor() && !uiLayer().isBlocked()) secondsStalled_ += seconds;
-    const bool interrupted = UIMessageBox::getInstance() && !expectsMessageBox_;
-    if (interrupted || secondsStalled_ > longestStallSeconds) {
-        abandonLesson();
+    if (!hasCursor() && !released_ && !uiLayer().isBlocked()) secondsStalled_ += seconds;
+    if (isInterrupted() || secondsStalled_ > longestStallSeconds) {
+        interrupt();
     } else if (target_) {
         followTarget();
     }
 }
 
 TextId UITutorial::message() const {
-    return caption_.text();
+    return caption_.isVisible() ? caption_.text() : TextId::None;
 }
 
 void UITutorial::setMessage(TextId text, std::optional<float> seconds, ItemType icon) {
@@ -155,12 +173,16 @@ std::optional<engine::Vec2> UITutorial::cursorPosition() const {
 
 void UITutorial::showCursor(std::string_view layout, engine::Vec2 point) {
     removeCursor();
+    addFinger(layout, point);
+}
+
+void UITutorial::addFinger(std::string_view layout, engine::Vec2 point) {
     cursor_ = addChild(engine::loadLayout(layout), pointerZOrder).setPosition(point).setScale(displayContext().scale);
     timelineOf(*cursor_).playAll(true);
 }
 
 void UITutorial::setCursor(engine::Vec2 point, engine::Size reach) {
-    if (!engine::Rect::of(size()).contains(point)) return abandonLesson();
+    if (!engine::Rect::of(size()).contains(point)) return interrupt();
     showCursor("effect_tutorial_finger.csb", point);
     reach_ = reach;
 }
@@ -171,12 +193,16 @@ void UITutorial::setCursorWithButton(engine::Widget* button) {
     followTarget();
 }
 
-/// Screens slide, grow and scroll, so the finger looks for its target anew in every frame.
+/// Screens slide, grow and scroll, so the finger looks for its target anew in every frame. A finger on what cannot be
+/// pressed would hold the player for nothing: it goes with its text, and both come back with the target.
 void UITutorial::followTarget() {
     const engine::Widget* target = targetButton();
-    if (!isPressable(target)) return abandonLesson();
+    if (isPressable(target)) scrollIntoView(*target);
+    released_ = !isPressable(target) || !engine::Rect::of(size()).contains(screenBounds(*target).centre());
+    if (caption_.text() != TextId::None) caption_.setVisible(!released_);
+    if (released_) return cursor_.remove();
 
-    scrollIntoView(*target);
+    if (!cursor_) addFinger("effect_tutorial_finger.csb", {});
     const engine::Rect bounds = screenBounds(*target);
     cursor_->setPosition(bounds.centre());
     caption_.keepClearOf(bounds);
@@ -194,7 +220,7 @@ void UITutorial::removeCursor() {
 }
 
 void UITutorial::setMarkerWithButton(const engine::Node* button, bool advance) {
-    if (!button) return abandonLesson();
+    if (!button) return interrupt();
 
     engine::Node& marker = markers_.addChild(engine::loadLayout("effect_tutorial_couser.csb"));
     marker.setPosition(screenBounds(*button).centre()).setScale(displayContext().scale);

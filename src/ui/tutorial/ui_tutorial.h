@@ -37,9 +37,11 @@ public:
     /// Records a lesson or a milestone in the account, and ends whatever lesson is running.
     void setTutorialStep(TutorialStepBit step);
 
-    /// `None` while no lesson runs.
+    /// `None` while no lesson runs. A lesson that something came between stays current until it can go on or another
+    /// lesson takes its place; its step is not recorded, so it is given again after a restart.
     TutorialStepBit currentStep() const { return currentStep_; }
-    bool isActive() const { return currentStep_ != TutorialStepBit::None; }
+    /// Whether a lesson holds the player, rather than waiting out of the way until it can go on.
+    bool isActive() const { return currentStep_ != TutorialStepBit::None && !released_; }
     bool hasCursor() const { return cursor_.get() != nullptr; }
     /// The widget that the finger points at, or null.
     engine::Widget* targetButton() const;
@@ -56,7 +58,8 @@ public:
     void hideMessage(bool instant);
     /// Points at the map: a touch within `reach` of the point moves the lesson on.
     void setCursor(engine::Vec2 point, engine::Size reach);
-    /// Points at a widget, which then moves the lesson on. One that is missing or cannot be pressed ends the lesson.
+    /// Points at a widget, which then moves the lesson on. While it is missing, cannot be pressed or lies off the
+    /// screen, the lesson lets the player go.
     void setCursorWithButton(engine::Widget* button);
     /// Invites a drag or a zoom of the map, which moves the lesson on.
     void setGestureCursor();
@@ -82,10 +85,12 @@ private:
     void startTutorialType(const LessonChoice& choice);
     void startTutorialTypeSub();
     void play(const Lesson::Entry& entry);
-    void abandonLesson();
+    bool isInterrupted() const;
+    void interrupt();
     void clear();
 
     void showCursor(std::string_view layout, engine::Vec2 point);
+    void addFinger(std::string_view layout, engine::Vec2 point);
     bool isWithinReach(engine::Vec2 point) const;
     void followTarget();
 
@@ -98,6 +103,8 @@ private:
     std::size_t progressCount_ = 0;
     bool opened_ = false;
     bool expectsMessageBox_ = false;
+    /// The lesson has let the player go: touches pass, and the back key works, until it can go on.
+    bool released_ = false;
     /// How long the lesson has kept the player out with nothing to point at.
     float secondsStalled_ = 0;
 

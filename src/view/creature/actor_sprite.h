@@ -144,6 +144,9 @@ private:
     void waitForAnimation(int cues, bool whole);
     /// Runs a step that one of the waits was for, then ends that wait.
     void endWait(const Step& step = {});
+    /// Ends the performance in that long, or when the last thing that it still waits for is over, and not later
+    /// than that for its animation: the cues that are left are dropped.
+    void cutShort(float seconds);
     /// Stops the performance without its ending.
     void cancel();
     bool isPerforming(ActionCode action) const { return performance_ && performance_->action == action; }

@@ -6,7 +6,6 @@
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
 #include "rules/tables/item_table.h"
-#include "rules/tables/skill_table.h"
 #include "state/text_data_manager.h"
 #include "support/enums.h"
 #include "support/random.h"
@@ -204,12 +203,12 @@ void ActorSprite::startBlows() {
     const auto animationOf = [this](int blow) {
         return attackAnimation(actor_, actor_.attackHitQueue.hits.at(static_cast<std::size_t>(blow)).animationIndex);
     };
-    // A skill's animation holds all its blows; every other blow has one of its own.
-    const int blowsOfFirst = actor_.activeSkill == SkillId::None ? 1 : std::max(1, skillRow(actor_.activeSkill).blows);
-
     AttackAnimation last = animationOf(0);
     play(last.name);
-    for (int blow = blowsOfFirst; blow < actor_.hitCount; ++blow) {
+    // A skill strikes once, with all its might, at the first blow of its animation, and that ends the action.
+    if (actor_.activeSkill != SkillId::None) return waitForAnimation(1, false);
+
+    for (int blow = 1; blow < actor_.hitCount; ++blow) {
         const AttackAnimation next = animationOf(blow);
         skeleton().addAnimation(0, next.name, false, last.nextBlowAt);
         last = next;

@@ -107,8 +107,11 @@ bool ActorSprite::conclude(ActionCode action) {
         case Resurrection: actor_.actionCode = Idle; break;
         case Pickup:
         case Drop: mapView().updateCellFOV(actor_.cell, retintSeconds); break;
-        case Plant: plant(); break;
-        case Take: actor_.onAfterPluck(actor_.cell); break;
+        // These end in their last pose, which holds until the creature does something else.
+        case Plant: plant(); return false;
+        case Take: actor_.onAfterPluck(actor_.cell); return false;
+        case Burn:
+        case StrongParry: return false;
         default: break;
     }
     return true;

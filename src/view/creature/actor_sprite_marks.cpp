@@ -18,7 +18,6 @@ constexpr float numberSize = 30;
 constexpr float criticalNumberSize = 60;
 constexpr engine::Color lossColor{255, 0, 0};
 constexpr engine::Color gainColor{0, 255, 0};
-constexpr engine::Color mirrorImageTint{150, 200, 255};
 constexpr float alarmSeconds = 0.7F;
 
 constexpr std::string_view runeGlow = "effect_option_rune_body.csb";
@@ -141,8 +140,7 @@ void ActorSprite::setBuffEffect(bool show) {
 
     const bool isGone = skeleton().opacity() == 0 && (isTeleporting || actor_.isDyingOrDead());
     if (!isGone) skeleton().setOpacity(show ? figureOpacity() : engine::opaque);
-    figure().setPulsing(show && actor_.isPreparingSkill(),
-                        actor_.kind == ActorKind::MirrorImage ? mirrorImageTint : engine::white);
+    figure().setPulsing(show && actor_.isPreparingSkill());
     figure().setHovering(show && actor_.isLevitation());
     // A torch or a loss of weight changes the way it stands.
     if (playingAction_ == ActionCode::Idle) actor_.animate(ActionCode::Idle);

@@ -108,7 +108,11 @@ void ActorSprite::startWalk(Cell to) {
 }
 
 void ActorSprite::slideFrom(Cell from) {
-    slideToCell(from, 0.7F, 0.6F);
+    constexpr float slideShare = 0.6F;
+    constexpr float standShare = 0.3F;
+    slideToCell(from, 0.7F, slideShare);
+    // Being thrown back puts an end to what the creature was doing, once it has found its feet.
+    if (performance_ && !isDown_) cutShort((slideShare + standShare) * actor_.getActionDuration() * timeScale_);
 }
 
 /// `share` is of the length of one action.

@@ -1,5 +1,7 @@
 // The clockwork of a performance: what it waits for, and the cues that its animation gives.
 
+#include <utility>
+
 #include "engine/action/actions.h"
 #include "engine/scene/assets.h"
 #include "rules/hero/meal.h"
@@ -65,6 +67,13 @@ void ActorSprite::waitForAnimation(int cues, bool whole) {
 
     const bool isMissing = skeleton().currentAnimation().empty();
     if (isMissing) figure().after(0, [this] { onSkeletonEnd(); }).tag = waitTag;
+}
+
+void ActorSprite::cutShort(float seconds) {
+    wait(seconds);
+    Performance& performance = performing();
+    performance.cuesLeft = 0;
+    if (std::exchange(performance.waitsForAnimation, false)) --performance.waits;
 }
 
 void ActorSprite::endWait(const Step& step) {

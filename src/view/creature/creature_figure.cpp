@@ -303,10 +303,10 @@ void CreatureFigure::showMark(std::string_view file, float scale, EffectAnchor a
     mark->setPosition(anchorPosition(anchor));
 }
 
-void CreatureFigure::setPulsing(bool pulsing, engine::Color restingTint) {
+void CreatureFigure::setPulsing(bool pulsing) {
     if (!pulsing) {
         skeleton_.stopActions(PulseTag);
-        skeleton_.setColor2(restingTint);
+        skeleton_.setColor2(engine::white);
     } else if (!skeleton_.hasAction(PulseTag)) {
         skeleton_.runTagged(PulseTag, act::forever(ColorTo::create(pulseSeconds, pulseColor),
                                                    ColorTo::create(pulseSeconds, engine::white)));

@@ -78,8 +78,8 @@ public:
     void showMark(std::string_view file, float scale, EffectAnchor anchor, bool loop);
     void removeMark(std::string_view file) { marks_.removeChild(file); }
     bool hasMark(std::string_view file) const { return marks_.find(file) != nullptr; }
-    /// The red pulse of a monster that gathers itself for a skill. Without it the figure has its `restingTint`.
-    void setPulsing(bool pulsing, engine::Color restingTint);
+    /// The red pulse of a monster that gathers itself for a skill. Without it the figure has no tint.
+    void setPulsing(bool pulsing);
     void setHovering(bool hovering);
     /// One rise and fall of something that hangs in the air.
     static engine::ActionPtr bob(float seconds);

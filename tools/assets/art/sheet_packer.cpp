@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <stb_rect_pack.h>
 
+#include "assets/art/texture_form.h"
+#include "engine/render/texture_form.h"
+
 namespace vorthane::assets {
 namespace {
 
@@ -72,17 +75,27 @@ std::string_view drawnWith(std::string_view name) {
     return name.substr(0, name.find('/'));
 }
 
+Bitmap compose(const Page& page) {
+    Bitmap image(page.width, page.height);
+    for (const Stamp& stamp : page.stamps) image.paste(Bitmap::fromPng(stamp.raster->png), stamp.x, stamp.y, margin);
+    return image;
+}
+
+/// The page as a PNG, and beside it in the form that the game loads.
 void declareImage(const std::string& name, const Page& page, Build& build) {
     Key key("page 1");
     for (const Stamp& stamp : page.stamps) {
         key.add(stamp.raster->key.text()).add(std::to_string(stamp.x)).add(std::to_string(stamp.y));
     }
-    build.addJob(name, key, [page] {
-        Bitmap image(page.width, page.height);
-        for (const Stamp& stamp : page.stamps)
-            image.paste(Bitmap::fromPng(stamp.raster->png), stamp.x, stamp.y, margin);
-        return image.toPng();
-    });
+    build.addJob(name, key, [page] { return compose(page).toPng(); });
+    build.addJob(engine::texture_form::fileFor(name), Key("texture 2").add(key.text()),
+                 [page] { return encodeTextureForm(compose(page)); });
+}
+
+void declareLooseImage(const std::string& name, const std::shared_ptr<const Raster>& raster, Build& build) {
+    build.addFile(name, raster->png);
+    build.addJob(engine::texture_form::fileFor(name), Key("texture 2").add(raster->key.text()),
+                 [raster] { return encodeTextureForm(Bitmap::fromPng(raster->png)); });
 }
 
 json describeFrame(const Picture& picture, const Raster& raster, const Stamp& stamp) {
@@ -110,7 +123,7 @@ public:
         std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> groups;
         for (std::size_t i = 0; i < pictures_.size(); ++i) {
             if (pictures_[i].sheet.empty()) {
-                build_.addFile(pictures_[i].name, rasters_[i]->png);
+                declareLooseImage(pictures_[i].name, rasters_[i], build_);
             } else {
                 groups[{pictures_[i].sheet, pictures_[i].page}].push_back(i);
             }
