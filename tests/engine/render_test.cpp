@@ -202,6 +202,39 @@ TEST_F(RenderTest, WhatLiesUnderAPictureShowsWhereverThePictureLetsItThrough) {
     }
 }
 
+/// A large picture that holds nothing in its middle is drawn only around it, which shows whatever lies under it there.
+TEST_F(RenderTest, ALargePictureChangesNothingWhereItHoldsNothingAndAllElsewhere) {
+    constexpr int side = 300;
+    director().setWindowSize({side, side});
+    // A frame of blue, 16 texels wide, around 96 by 96 that hold nothing, or next to nothing.
+    const auto framed = [](Rgba inside) {
+        Bitmap pixels = Bitmap::filled(128, 128, blue);
+        for (int y = 16; y < 112; ++y) {
+            for (int x = 16; x < 112; ++x) pixels.at(x, y) = inside;
+        }
+        return std::make_shared<const Texture>(std::move(pixels));
+    };
+    const auto pixel = [](int x, int y) { return director().capture().at(x, side - 1 - y); };
+    const std::tuple<const char*, Rgba, BlendMode, Rgba, Rgba> cases[] = {
+        {"nothing", {0, 0, 0, 0}, BlendMode::Normal, red, blue},
+        {"nothing, multiplied", {0, 0, 0, 0}, BlendMode::Multiply, red, nothing},
+        {"a glow without cover", {0, 0, 200, 0}, BlendMode::Additive, Rgba{255, 0, 200}, Rgba{255, 0, 255}},
+        {"a faint veil", {0, 0, 3, 3}, BlendMode::Normal, Rgba{252, 0, 3}, blue},
+    };
+    for (const auto& [inside, texel, blend, middle, edge] : cases) {
+        scene.removeAllChildren();
+        Sprite& under = addSquare(red);
+        under.setScale(3);
+        Sprite& picture =
+            scene.add<Sprite>(std::make_shared<const SpriteFrame>(SpriteFrame::whole(framed(texel), {256, 256})));
+        picture.setBlendMode(blend).setPosition(150, 150);
+        // What the texture holds is known to the renderer from its first frame on.
+        director().capture();
+        EXPECT_THAT(pixel(150, 150), IsAbout(middle)) << inside;
+        EXPECT_THAT(pixel(40, 150), IsAbout(edge)) << inside;
+    }
+}
+
 /// Frame after frame on a kept picture, as the window draws, each compared with a fresh drawing of the same frame.
 TEST_F(RenderTest, AKeptPictureDrawnAgainOnlyWhereFramesDifferMatchesAFreshDrawing) {
     Bitmap checks = Bitmap::filled(4, 4, blue);

@@ -139,6 +139,30 @@ int toPixels(float points, const DrawList& list) {
     return static_cast<int>(std::lround(points * list.pixelsPerPoint()));
 }
 
+/// An upright rectangle with its picture upright in it, so that each texture coordinate follows one axis of the screen.
+bool isUpright(const Quad& quad) {
+    const auto& [corner, across, opposite, up] = quad;
+    return corner.position.y == across.position.y && corner.position.x == up.position.x &&
+           opposite.position.x == across.position.x && opposite.position.y == up.position.y &&
+           corner.uv.y == across.uv.y && corner.uv.x == up.uv.x && opposite.uv.x == across.uv.x &&
+           opposite.uv.y == up.uv.y;
+}
+
+/// Along one axis of an upright quad, from a place on the screen to the texture coordinate there, or back.
+float along(float from, float to, float at, float fromOther, float toOther) {
+    return fromOther + (toOther - fromOther) * (at - from) / (to - from);
+}
+
+/// What of the area lies outside the hole: the bands below and above it, and those to its sides.
+std::vector<PixelArea> bandsAround(const PixelArea& area, const PixelArea& hole) {
+    std::vector<PixelArea> bands{{area.left, area.bottom, area.right, hole.bottom},
+                                 {area.left, hole.top, area.right, area.top},
+                                 {area.left, hole.bottom, hole.left, hole.top},
+                                 {hole.right, hole.bottom, area.right, hole.top}};
+    std::erase_if(bands, [](const PixelArea& band) { return band.isEmpty(); });
+    return bands;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(const Assets& assets)
@@ -276,9 +300,72 @@ void GlRenderer::drawBatches(const DrawList& list, int left, int bottom, const P
         if (scissor.isEmpty() || reach.intersection(within).isEmpty()) continue;
         glScissor(left + scissor.left, bottom + scissor.bottom, scissor.width(), scissor.height());
         useMaterial(batch.material, list.screen());
-        drawQuads(batch.firstQuad, batch.quadCount);
+        drawQuadsAroundEmptyParts(list, batch, left, bottom, scissor);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::drawQuadsAroundEmptyParts(const DrawList& list, const DrawList::Batch& batch, int left, int bottom,
+                                           const PixelArea& scissor) {
+    // Only the plain program leaves a pixel as it was wherever the texels that it reads hold nothing.
+    const Material& material = batch.material;
+    const auto texture = textures_.find(material.texture);
+    const bool plain = !material.shader || !material.shader->source();
+    if (!plain || texture == textures_.end() || batch.bounds.width * batch.bounds.height < smallestHole) {
+        return drawQuads(batch.firstQuad, batch.quadCount);
+    }
+    const std::vector<Quad>& quads = list.quads();
+    const std::size_t end = batch.firstQuad + batch.quadCount;
+    std::size_t notYetDrawn = batch.firstQuad;
+    for (std::size_t quad = batch.firstQuad; quad < end; ++quad) {
+        const std::optional<PixelArea> hole = emptyPartOf(quads[quad], texture->second, list);
+        if (!hole || hole->intersection(scissor).pixels() < static_cast<long long>(smallestHole)) continue;
+        drawQuads(notYetDrawn, quad - notYetDrawn);
+        for (const PixelArea& band : bandsAround(scissor, hole->intersection(scissor))) {
+            glScissor(left + band.left, bottom + band.bottom, band.width(), band.height());
+            drawQuads(quad, 1);
+        }
+        glScissor(left + scissor.left, bottom + scissor.bottom, scissor.width(), scissor.height());
+        notYetDrawn = quad + 1;
+    }
+    drawQuads(notYetDrawn, end - notYetDrawn);
+}
+
+std::optional<Rect> GlRenderer::emptyInside(UploadedTexture& texture, const Rect& uv) {
+    for (const auto& [picture, empty] : texture.emptyParts) {
+        if (picture == uv) return empty;
+    }
+    return texture.emptyParts.emplace_back(uv, texture.blocks.emptyInside(uv)).second;
+}
+
+std::optional<PixelArea> GlRenderer::emptyPartOf(const Quad& quad, UploadedTexture& texture, const DrawList& list) {
+    const Vertex& corner = quad[0];
+    const Vertex& across = quad[1];
+    const Vertex& opposite = quad[2];
+    const Vertex& up = quad[3];
+    const auto [left, right] = std::minmax(corner.position.x, across.position.x);
+    const auto [bottom, top] = std::minmax(corner.position.y, up.position.y);
+    if ((right - left) * (top - bottom) < smallestHole || !isUpright(quad)) return std::nullopt;
+
+    const auto [uFrom, uTo] = std::minmax(corner.uv.x, opposite.uv.x);
+    const auto [vFrom, vTo] = std::minmax(corner.uv.y, opposite.uv.y);
+    const Rect uv{uFrom, vFrom, uTo - uFrom, vTo - vFrom};
+    const std::optional<Rect> empty = emptyInside(texture, uv);
+    if (!empty) return std::nullopt;
+
+    // A pixel in from every side, so that no pixel whose middle falls short of the empty texels is left out.
+    const float xFrom = along(corner.uv.x, across.uv.x, empty->x, corner.position.x, across.position.x);
+    const float xTo = along(corner.uv.x, across.uv.x, empty->right(), corner.position.x, across.position.x);
+    const float yFrom = along(corner.uv.y, up.uv.y, empty->y, corner.position.y, up.position.y);
+    const float yTo = along(corner.uv.y, up.uv.y, empty->top(), corner.position.y, up.position.y);
+    // Of named values: the pair that minmax answers refers to its arguments.
+    const auto [x0, x1] = std::minmax(xFrom, xTo);
+    const auto [y0, y1] = std::minmax(yFrom, yTo);
+    const float scale = list.pixelsPerPoint();
+    const PixelArea hole{static_cast<int>(std::ceil(x0 * scale)) + 1, static_cast<int>(std::ceil(y0 * scale)) + 1,
+                         static_cast<int>(std::floor(x1 * scale)) - 1, static_cast<int>(std::floor(y1 * scale)) - 1};
+    if (hole.isEmpty()) return std::nullopt;
+    return hole;
 }
 
 void GlRenderer::prefetchNewPictures(const DrawList& list) {
@@ -338,16 +425,19 @@ void GlRenderer::bindTexture(const Texture& texture) {
     UploadedTexture& uploaded = entry->second;
     if (isNew) uploaded = {.source = texture.weak_from_this(), .name = makeTexture()};
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    if (isNew || uploaded.revision != texture.revision()) uploaded.opaque = upload(texture);
+    if (isNew || uploaded.revision != texture.revision()) {
+        uploaded.blocks = upload(texture);
+        uploaded.emptyParts.clear();
+    }
     if (isNew) returnFreedMemory();
     uploaded.revision = texture.revision();
     uploaded.lastDrawn = frame_;
 }
 
-OpaqueBlocks GlRenderer::upload(const Texture& texture) {
+TexelBlocks GlRenderer::upload(const Texture& texture) {
     if (texture.file().empty()) {
         setPixels(texture.bitmap());
-        return OpaqueBlocks(texture.bitmap());
+        return TexelBlocks(texture.bitmap());
     }
     const std::optional<Bitmap> bitmap = loader_.take(texture.file());
     if (!bitmap) {
@@ -355,7 +445,60 @@ OpaqueBlocks GlRenderer::upload(const Texture& texture) {
         return {};
     }
     setPixels(*bitmap);
-    return OpaqueBlocks(*bitmap);
+    return TexelBlocks(*bitmap);
+}
+
+std::optional<std::size_t> GlRenderer::lastBatchHiding(const DrawList& list, const PixelArea& area) const {
+    // A quad that hides the area comes after everything drawn before it there, since each pixel keeps the order of
+    // what covers it, and whatever comes later lies in its batch or a later one: so earlier batches change nothing.
+    const std::vector<DrawList::Batch>& batches = list.batches();
+    const std::vector<Quad>& quads = list.quads();
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Batch& batch = batches[index];
+        const Rect& bounds = batch.bounds;
+        const float scale = list.pixelsPerPoint();
+        if (bounds.x * scale > static_cast<float>(area.left) ||
+            bounds.right() * scale < static_cast<float>(area.right) ||
+            bounds.y * scale > static_cast<float>(area.bottom) || bounds.top() * scale < static_cast<float>(area.top))
+            continue;
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (hidesAll(quads[quad], batch, area, list)) return index;
+        }
+    }
+    return std::nullopt;
+}
+
+bool GlRenderer::hidesAll(const Quad& quad, const DrawList::Batch& batch, const PixelArea& area,
+                          const DrawList& list) const {
+    const Material& material = batch.material;
+    if (material.blend != BlendMode::Normal || (material.shader && material.shader->source())) return false;
+    if (!std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == opaque; })) return false;
+    const PixelArea clip{toPixels(batch.clip.x, list), toPixels(batch.clip.y, list), toPixels(batch.clip.right(), list),
+                         toPixels(batch.clip.top(), list)};
+    if (clip.intersection(area) != area) return false;
+
+    // Upright, and reaching a pixel past the area all round.
+    if (!isUpright(quad)) return false;
+    const Vertex& corner = quad[0];
+    const Vertex& across = quad[1];
+    const Vertex& up = quad[3];
+    const float scale = list.pixelsPerPoint();
+    const Rect reach{static_cast<float>(area.left - 1) / scale, static_cast<float>(area.bottom - 1) / scale,
+                     static_cast<float>(area.width() + 2) / scale, static_cast<float>(area.height() + 2) / scale};
+    const auto [left, right] = std::minmax(corner.position.x, across.position.x);
+    const auto [bottom, top] = std::minmax(corner.position.y, up.position.y);
+    if (left > reach.x || right < reach.right() || bottom > reach.y || top < reach.top()) return false;
+
+    const auto texture = textures_.find(material.texture ? material.texture : whiteTexture_.get());
+    if (texture == textures_.end() || texture->second.revision != texture->first->revision()) return false;
+    // The texture coordinates that the reach samples.
+    const float u0 = along(corner.position.x, across.position.x, reach.x, corner.uv.x, across.uv.x);
+    const float u1 = along(corner.position.x, across.position.x, reach.right(), corner.uv.x, across.uv.x);
+    const float v0 = along(corner.position.y, up.position.y, reach.y, corner.uv.y, up.uv.y);
+    const float v1 = along(corner.position.y, up.position.y, reach.top(), corner.uv.y, up.uv.y);
+    const auto [uFrom, uTo] = std::minmax(u0, u1);
+    const auto [vFrom, vTo] = std::minmax(v0, v1);
+    return texture->second.blocks.isOpaque({uFrom, vFrom, uTo - uFrom, vTo - vFrom});
 }
 
 void GlRenderer::markDrawn(const DrawList& list) {

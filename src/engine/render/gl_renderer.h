@@ -7,7 +7,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_changes.h"
-#include "engine/render/opaque_blocks.h"
+#include "engine/render/texel_blocks.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_loader.h"
 
@@ -47,14 +47,25 @@ private:
         unsigned revision = 0;
         unsigned lastDrawn = 0;
         /// Of the pixels as last uploaded.
-        OpaqueBlocks opaque;
+        TexelBlocks blocks;
+        /// For pictures of it drawn large, by their texture coordinates: the part inside where it holds nothing.
+        std::vector<std::pair<Rect, std::optional<Rect>>> emptyParts;
     };
+    /// Pictures smaller than this, in square points, are drawn whole.
+    static constexpr float smallestHole = 128 * 128;
 
     void prefetchNewPictures(const DrawList& list);
     static void prepareTarget(CaptureTarget& target, int width, int height);
     static Bitmap readTarget(const CaptureTarget& target);
     /// Draws the batches from the first given on, as far as they reach into the area.
     void drawBatches(const DrawList& list, int left, int bottom, const PixelArea& within, std::size_t firstBatch);
+    /// Draws the batch's quads with the scissor given, but those drawn large around the parts where they hold nothing.
+    void drawQuadsAroundEmptyParts(const DrawList& list, const DrawList::Batch& batch, int left, int bottom,
+                                   const PixelArea& scissor);
+    /// The pixels of a large quad where it draws only texels that hold nothing, if there are many.
+    static std::optional<PixelArea> emptyPartOf(const Quad& quad, UploadedTexture& texture, const DrawList& list);
+    /// The part of a picture of the texture where it holds nothing, worked out once for each picture.
+    static std::optional<Rect> emptyInside(UploadedTexture& texture, const Rect& uv);
     /// The last batch with a quad that hides the whole area, if any: those before it change no pixel there.
     std::optional<std::size_t> lastBatchHiding(const DrawList& list, const PixelArea& area) const;
     /// Whether the quad sets every pixel of the area to colours of its own, whatever lay under them.
@@ -64,7 +75,7 @@ private:
     void setUniforms(unsigned program, const Shader& shader);
     unsigned programFor(const Shader* shader);
     void bindTexture(const Texture& texture);
-    OpaqueBlocks upload(const Texture& texture);
+    TexelBlocks upload(const Texture& texture);
     void deleteUnusedTextures();
     /// Keeps pictures that the list shows from going as unused while only other parts of the screen are drawn.
     void markDrawn(const DrawList& list);
