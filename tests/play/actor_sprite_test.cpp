@@ -200,6 +200,20 @@ TEST_F(ActorSpriteTest, RepulsionDrivesTheAttackerBackAndCutsItsAttackShort) {
     }
 }
 
+TEST_F(ActorSpriteTest, ASkillWithoutTheEnergyForItIsDroppedAndStrikesNothing) {
+    enter();
+    ASSERT_TRUE(hero().equipItem(TestFloor::give(ItemType::ShortSword), EquipmentSlot::MainHand));
+    const Actor& target = addDummy(nextCell);
+    const int hp = target.stats.hp;
+    hero().updateEnergy(0);
+    runtime().letPlayerAttack(nextCell, SkillId::TripleSlash);
+    runtime().progressAct();
+    ASSERT_TRUE(game.runUntil([&] { return game.canCommandHero(); }));
+    EXPECT_EQ(hero().activeSkill, SkillId::None);
+    EXPECT_EQ(target.stats.hp, hp);
+    expectAllAtRest();
+}
+
 TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {
     enter();
     addDummy(nextCell).stats.hp = 1;

@@ -118,6 +118,23 @@ TEST_F(Objects, ANewRecordNeverLandsOnAnOldOneWhateverTheCounterSays) {
     EXPECT_TRUE(manager().load<GroundLevelData>(floor->savedOID()));
 }
 
+TEST_F(Objects, AnOldFilesRecordsAreWalkedAtTheirOwnSize) {
+    // Two items of the oldest layout end to end; the second ends in zeros and is the last of the file. Walked at
+    // today's size, the walk would fall into the second item and stop short of its end.
+    constexpr int oldItemRecordSize = 4 + 78;
+    overwrite("gamedata2.dat", 0, {toInt(ObjectTypeCode::Item), 0, 6, -1, -1});
+    overwrite("gamedata2.dat", oldItemRecordSize, {toInt(ObjectTypeCode::Item), 0, 7, -1, -1});
+    ProgressInfo::getInstance().nextOID[0] = 2 * oldItemRecordSize - 4;
+    ProgressInfo::getInstance().saveNextOID();
+    SaveFolder::restart();
+    ASSERT_EQ(manager().version(), SaveFormatVersion::V1000);
+
+    EXPECT_EQ(itemOfLevel(9)->getOID(), 2 * oldItemRecordSize);
+    manager().flush();
+    EXPECT_EQ(manager().load<Item>(oldItemRecordSize)->upgradeLevel, 7);
+    EXPECT_EQ(manager().load<Item>(2 * oldItemRecordSize)->upgradeLevel, 9);
+}
+
 TEST_F(Objects, AnOldFileKeepsItsLayoutUntilANewRunReplacesIt) {
     overwrite("gamedata2.dat", 0, {toInt(ObjectTypeCode::Item), 0, 7, -1, -1});
     EXPECT_EQ(manager().version(), SaveFormatVersion::V1000);
