@@ -194,8 +194,6 @@ const std::vector<Include> coreExceptions{
     {"state/game_data_knowledge.cpp", "rules/tables/actor_kind_table.h"},
     {"state/game_data_knowledge.cpp", "rules/tables/item_table.h"},
     {"state/game_data_knowledge.cpp", "rules/tables/structure_table.h"},
-    {"state/game_data_knowledge.cpp", "runtime/display/display.h"},
-    {"state/game_data_knowledge.cpp", "runtime/display/hud.h"},
     {"state/game_data_record.cpp", "rules/hero/player.h"},
     {"state/game_data_rolls.cpp", "rules/item/item_draws.h"},
     {"state/game_data_rolls.cpp", "rules/tables/recipe_table.h"},
