@@ -72,6 +72,8 @@ const std::vector<Include> coreExceptions{
     {"rules/combat/blow_resolution.cpp", "runtime/display/display.h"},
     {"rules/combat/blow_resolution.cpp", "runtime/display/hud.h"},
     {"rules/combat/blow_resolution.cpp", "runtime/game_runtime.h"},
+    {"rules/combat/throw_landing.cpp", "runtime/game_runtime.h"},
+    {"rules/creature/action_ending.cpp", "runtime/game_runtime.h"},
     {"rules/creature/actor.cpp", "runtime/display/actor_view.h"},
     {"rules/creature/actor.cpp", "runtime/display/display.h"},
     {"rules/creature/actor.cpp", "runtime/game_runtime.h"},
