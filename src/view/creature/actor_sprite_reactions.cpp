@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/actions.h"
+#include "rules/combat/levitation.h"
 #include "rules/combat/reaction.h"
 #include "rules/creature/actor.h"
 #include "rules/tables/actor_kind_table.h"
@@ -61,7 +62,7 @@ void ActorSprite::onLevitationAttack(OperationId operation, ActorView* source, I
     };
     const auto comeDown = [this, operation, item] {
         if (playingAction_ == ActionCode::None && !isSkeletonTaken()) playIdle();
-        if (!actor_.isDyingOrDead()) runOperation(operation, actor_.cell, ifStillInUse(item));
+        resolveLevitationLanding(actor_, operation, ifStillInUse(item));
     };
 
     pose(Animation::hover);
