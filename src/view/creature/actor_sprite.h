@@ -129,7 +129,6 @@ private:
     void buildFigure();
     /// Null for every other creature, the mirror image included.
     Player* hero() const;
-    void runOperation(OperationId operation, Cell cell, Item* item);
     static void playSound(TextId sound);
     ActorSprite* target() const { return dynamic_cast<ActorSprite*>(targetSprite); }
     bool isUnseen(Cell toward) const;
@@ -217,7 +216,6 @@ private:
     void sendMissiles(int count);
     void teleport(bool caster);
     void landSpell(bool isLast);
-    bool payForSpell();
     void showSpell();
     void showImpact();
     void showSummoning();
@@ -252,6 +250,7 @@ private:
     bool holdsPose_ = false;
     /// From the start of a death until a resurrection.
     bool isDown_ = false;
+    /// Whether the spell of this performance has worked yet, which only its first missile to land makes it do.
     bool itemOperationDone_ = false;
     float timeScale_ = 1;
     /// The length of the latest performance's action, scaled by `timeScale_`.
