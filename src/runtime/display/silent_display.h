@@ -69,8 +69,8 @@ public:
     void wag() override {}
 
     void resetIdleTimer() override {}
-    bool moveGroundLevelDown(bool) override { return false; }
-    bool moveGroundLevelUp() override { return false; }
+    void leaveFloor(const FloorEntry&) override {}
+    void showEnding() override {}
     void setArrivalSound(TextId) override {}
 };
 

@@ -89,8 +89,8 @@ public:
     bool isLoading() const { return loading_; }
     /// Empties the map, ends any floor entry, and stops the turn loop and the music.
     void clearAllObjects();
-    bool moveGroundLevelDown(bool fell) override;
-    bool moveGroundLevelUp() override;
+    void leaveFloor(const FloorEntry& destination) override;
+    void showEnding() override;
     /// Goes on with the change of floor that waited for the server to grant a memory box.
     void moveNewLevelSub();
     /// Where the latest change of floor leads.
@@ -117,9 +117,7 @@ private:
     void loadingProgress();
     void runLoadStep();
     void arrive();
-    void leaveFloor(const FloorEntry& destination);
     void moveNewLevel(const FloorEntry& destination);
-    void finishRun();
     void saveWhenIdle(float seconds);
 
     MapHud& mapHud_;
