@@ -95,7 +95,7 @@ public:
     void bumpBack() override;
     void onCompleteAnimation(ActionCode action) override;
     void addTextLine() override;
-    bool setRemoved() override;
+    void showRemoved() override;
 
     // Being struck (actor_sprite_reactions.cpp)
 
@@ -187,6 +187,8 @@ private:
     void finish(ActionCode action);
     /// Answers whether the figure goes back to its idle animation.
     bool conclude(ActionCode action);
+    /// Has the rules mark a creature that has played out its death dead, or the hero fallen, once.
+    void setRemoved();
     void logPickup();
     void logStructureUse();
     void logBlow();
