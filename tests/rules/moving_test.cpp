@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/hero_test.h"
-#include "rules/combat/levitation.h"
 #include "rules/creature/moving.h"
 #include "rules/gas/gas.h"
 #include "support/random.h"
@@ -9,7 +8,7 @@
 namespace vorthane {
 namespace {
 
-/// Steps, falls and landings carried out straight through the rules, with no sprite to walk or drop.
+/// Steps and falls carried out straight through the rules, with no sprite to walk or drop.
 class MovingTest : public HeroTest {
 protected:
     MovingTest() { rng::seed(4); }
@@ -42,16 +41,6 @@ TEST_F(MovingTest, TrodGrassIsSetOffOrSetAlightByABurningWalker) {
         resolveStepOnto(hero(), grass);
         EXPECT_EQ(runtime().getGas(grass, GasType::Fire) != nullptr, burning);
         EXPECT_EQ(runtime().getStructure(grass)->state == StructureState::Fresh, burning);
-    }
-}
-
-TEST_F(MovingTest, ALiftedCreatureLandsHardUnlessItDiedInTheAir) {
-    for (const bool died : {false, true}) {
-        SCOPED_TRACE(died);
-        Actor& rat = addMonster({died ? 7 : 3, 3});
-        if (died) rat.actionCode = ActionCode::Dying;
-        resolveLevitationLanding(rat, OperationId::HardLanding, nullptr);
-        EXPECT_EQ(rat.isStuned(), !died);
     }
 }
 

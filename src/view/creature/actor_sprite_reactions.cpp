@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/action/actions.h"
-#include "rules/combat/levitation.h"
 #include "rules/combat/reaction.h"
 #include "rules/creature/actor.h"
 #include "rules/tables/actor_kind_table.h"
 #include "runtime/game_runtime.h"
+#include "runtime/levitation.h"
 #include "text/sounds.h"
 #include "view/creature/actor_sprite.h"
 #include "view/creature/animation_table.h"

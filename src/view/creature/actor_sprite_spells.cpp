@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/scene/director.h"
-#include "rules/combat/spell_casting.h"
 #include "rules/creature/actor.h"
 #include "rules/item/item.h"
 #include "rules/tables/item_table.h"
@@ -12,6 +11,7 @@
 #include "runtime/display/hud.h"
 #include "runtime/display/map_view.h"
 #include "runtime/game_runtime.h"
+#include "runtime/spell_casting.h"
 #include "support/cell_range.h"
 #include "text/log.h"
 #include "text/sprites.h"

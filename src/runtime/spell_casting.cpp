@@ -1,4 +1,4 @@
-#include "rules/combat/spell_casting.h"
+#include "runtime/spell_casting.h"
 
 #include <utility>
 

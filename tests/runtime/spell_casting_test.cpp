@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/hero_test.h"
-#include "rules/combat/spell_casting.h"
+#include "runtime/spell_casting.h"
 #include "support/random.h"
 
 namespace vorthane {

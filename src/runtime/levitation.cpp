@@ -1,4 +1,4 @@
-#include "rules/combat/levitation.h"
+#include "runtime/levitation.h"
 
 #include "rules/creature/actor.h"
 #include "runtime/game_runtime.h"
