@@ -45,8 +45,8 @@ public:
 
     // Shading
 
-    /// Has the rules engine recompute the hero's sight from `center`, then fades the map's shading to match.
-    virtual void updateFieldOfView(Cell center, int range, float seconds) = 0;
+    /// Fades the map's shading over `seconds` to match the hero's sight, as the rules engine has just worked it out.
+    virtual void showFieldOfView(float seconds) = 0;
     /// Re-tints what stands and lies on one cell.
     virtual void updateCellFOV(Cell cell, float seconds) = 0;
     /// Shows a marker on exactly the selectable cells.

@@ -58,7 +58,7 @@ public:
     static int getShadowDepth(Cell cell);
     static engine::Color getShadowColorByDepth(int depth);
     static engine::Color getShadowColor(Cell cell) { return getShadowColorByDepth(getShadowDepth(cell)); }
-    void updateFieldOfView(Cell center, int range, float seconds) override;
+    void showFieldOfView(float seconds) override;
     void updateCellFOV(Cell cell, float seconds) override;
     void updateSelectable() override;
     /// Fades away the wall that hid a secret door.
