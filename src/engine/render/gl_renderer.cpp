@@ -140,8 +140,8 @@ int toPixels(float points, const DrawList& list) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(const Assets& assets)
-    : loader_(assets),
+GlRenderer::GlRenderer(std::unique_ptr<TextureLoader> loader)
+    : loader_(std::move(loader)),
       whiteTexture_(std::make_shared<Texture>(Bitmap::filled(1, 1, {}))),
       plainProgram_(linkProgram({"plain program", plainVertexShader, plainFragmentShader})) {
     glGenBuffers(1, &vertexBuffer_);
@@ -196,16 +196,7 @@ Bitmap GlRenderer::capture(const DrawList& list) {
 }
 
 void GlRenderer::prefetchNewPictures(const DrawList& list) {
-    const auto prefetch = [this](const Texture* texture) {
-        if (texture && !texture->file().empty() && !textures_.contains(texture)) loader_.prefetch(texture->file());
-    };
-    for (const DrawList::Batch& batch : list.batches()) {
-        prefetch(batch.material.texture);
-        if (!batch.material.shader) continue;
-        for (const auto& [name, value] : batch.material.shader->uniforms()) {
-            if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&value)) prefetch(texture->get());
-        }
-    }
+    loader_->prefetchDrawn(list, [this](const Texture& texture) { return textures_.contains(&texture); });
 }
 
 void GlRenderer::uploadQuads(const std::vector<Quad>& quads) {
@@ -260,7 +251,7 @@ void GlRenderer::bindTexture(const Texture& texture) {
 
 void GlRenderer::upload(const Texture& texture) {
     if (texture.file().empty()) return setPixels(texture.bitmap());
-    const std::optional<Bitmap> bitmap = loader_.take(texture.file());
+    const std::optional<Bitmap> bitmap = loader_->take(texture.file());
     if (!bitmap) return setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
     setPixels(*bitmap);
 }

@@ -10,13 +10,12 @@
 
 namespace vorthane::engine {
 
-class Assets;
-
 /// Draws with OpenGL ES 2.0. The context must be current for as long as the renderer lives, and everything that the
 /// renderer made in it goes when the context does.
 class GlRenderer {
 public:
-    explicit GlRenderer(const Assets& assets);
+    /// Reads its pictures through the loader, which may already be unpacking some.
+    explicit GlRenderer(std::unique_ptr<TextureLoader> loader);
 
     /// Clears the bound frame buffer and draws the list with its bottom-left corner at that pixel.
     void render(const DrawList& list, int left = 0, int bottom = 0);
@@ -45,7 +44,7 @@ private:
     void upload(const Texture& texture);
     void deleteUnusedTextures();
 
-    TextureLoader loader_;
+    std::unique_ptr<TextureLoader> loader_;
     std::shared_ptr<const Texture> whiteTexture_;
     std::map<const Texture*, UploadedTexture> textures_;
     std::map<std::string, unsigned> programs_;
