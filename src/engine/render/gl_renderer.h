@@ -31,6 +31,7 @@ private:
     struct UploadedTexture {
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
+        std::size_t pixels = 0;
         unsigned revision = 0;
         unsigned lastDrawn = 0;
     };

@@ -39,6 +39,10 @@ public:
     /// is reported, and answers empty.
     std::optional<Bitmap> take(const std::string& file);
 
+    /// Lets go of the pictures started on and not taken, such as those of a first frame foreseen that came out
+    /// otherwise.
+    void forgetUnclaimed() { pending_.clear(); }
+
 private:
     struct Pending {
         /// Empty when the file could not be read.
