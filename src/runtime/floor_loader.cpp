@@ -64,7 +64,7 @@ FloorLoader::~FloorLoader() = default;
 LevelLoadStep FloorLoader::run(LevelLoadStep step, const FloorEntry& entry) {
     using enum LevelLoadStep;
     if (!isInRange(step, Prepare, SwitchOn)) return step;
-    if (!GameData::getInstance() || !Player::getInstance() || !checkIndex(GameData::floorSlots, entry.floorIndex)) {
+    if (!GameData::getInstance() || !Player::getInstance() || !checkIndex(floorCount, entry.floorIndex)) {
         return abandonDamagedFloor();
     }
 

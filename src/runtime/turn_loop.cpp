@@ -161,6 +161,11 @@ Actor* GameRuntime::mostEagerCreature(const Player& hero, bool enemies, ActResul
     for (std::size_t index = 0; index < actors_.size(); ++index) {
         Actor& actor = *actors_[index];
         if (&actor == &hero || hero.isEnemy(actor) != enemies || !getsReady(actor, last)) continue;
+        // A creature in debt is never chosen. Left ready, it would hold the turn cycle open for good.
+        if (actor.actionPoints < 0) {
+            actor.actionState = ActionState::Done;
+            continue;
+        }
         if (actor.actionPoints > (best ? best->actionPoints : -1)) best = &actor;
     }
     return best;

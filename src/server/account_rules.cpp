@@ -64,15 +64,15 @@ AnswerTo<Request> levelUp(ServerAccount& account, const Request& request, bool i
     return {.reply = {.index = thing.index, .level = level, .copies = copies, .medals = account.medals}};
 }
 
-/// A craft's price depends on its base item and on whether it is a batch of arrows, and the request names neither.
-/// So the offer is held against every price that this recipe can have.
+/// A craft's price depends on its base item and on whether it is bought ten at a time, and the request names neither.
+/// So the offer is held against every price that this recipe can have. What needs no base, goods and the plain weapon
+/// and armour, can be bought ten at a time; breaking is sold singly.
 bool isPriceOf(RecipeId recipe, int offer) {
     const RecipeRow& row = recipeRow(recipe);
     const int plainPrice = Item::getCashCraftNum(recipe, ItemType::None);
-    if (row.product == ItemType::None) return offer == plainPrice;
-    if (!isOneOf(row.kind, RecipeKind::Weapon, RecipeKind::Armor)) {
-        return offer == plainPrice || (row.kind == RecipeKind::Etc && offer == batchSize * plainPrice);
-    }
+    const bool isGear = isOneOf(row.kind, RecipeKind::Weapon, RecipeKind::Armor);
+    if (row.product == ItemType::None) return offer == plainPrice || (isGear && offer == batchSize * plainPrice);
+    if (!isGear) return offer == plainPrice || (row.kind == RecipeKind::Etc && offer == batchSize * plainPrice);
     return std::ranges::any_of(itemRows(), [&](const ItemRow& base) {
         return base.itemClass == itemRow(row.product).itemClass && base.tier > 0 &&
                offer == Item::getCashCraftNum(recipe, base.type);

@@ -76,6 +76,7 @@ bool canYield(const Account& account, int box, const BoxRoll& roll) {
     }
 
     const bool empty = roll.rewards.empty();
+    if (empty && !account.canRollNothing(box)) return false;
     const int medalLimit = (yield.medalBase + yield.medalSpread) * (empty ? 2 : 1);
     const int ankhLimit = box == medalBox ? 1 + (empty ? BoxRoll::consolationAnkhs : 0) : yield.ankhs;
     return isInRange(roll.medals, 0, medalLimit) && isInRange(roll.ankhs, 0, ankhLimit);

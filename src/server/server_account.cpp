@@ -31,9 +31,8 @@ std::optional<ServerAccount> ServerAccount::fromBytes(ByteSpan bytes) {
     StoredAccount stored;
     PacketReader in(bytes);
     in(stored);
-    const auto record = AccountRecord::read(asBytes(stored.record), SaveFormatVersion::V1300);
-    if (!in.ok() || !record) return std::nullopt;
-    static_cast<AccountRecord&>(stored.account) = *record;
+    if (!in.ok()) return std::nullopt;
+    static_cast<AccountRecord&>(stored.account) = AccountRecord::read(asBytes(stored.record), SaveFormatVersion::V1300);
     return stored.account;
 }
 

@@ -55,6 +55,8 @@ struct Account : AccountRecord {
     bool isFirstGamble() const;
     /// What the box of a slot, the `medalBox` or the `advertisementBox` gives.
     BoxYield yieldOf(int box) const;
+    /// Whether that box can come out without a rune or recipe: only when none is left that it could draw.
+    bool canRollNothing(int box) const;
 
     // Achievements.
 

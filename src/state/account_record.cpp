@@ -6,6 +6,7 @@
 #include "rules/tables/item_table.h"
 #include "state/account_prices.h"
 #include "support/enums.h"
+#include "support/log.h"
 
 namespace vorthane {
 namespace {
@@ -87,26 +88,50 @@ void readModeState(AccountRecord& record, ByteReader& in, SaveFormatVersion vers
     record.medalBoxMissCount = in.i32();
 }
 
-template <typename T>
-bool allInRange(const auto& values, T low, T high) {
-    return std::ranges::all_of(values, [&](T value) { return isInRange(value, low, high); });
+/// Puts back the default of each entry that lies outside its range. Answers how many there were.
+template <typename Values, typename T>
+int repairEntries(Values& values, const Values& defaults, T low, T high) {
+    int repaired = 0;
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        if (isInRange(values[i], low, high)) continue;
+        values[i] = defaults[i];
+        ++repaired;
+    }
+    return repaired;
 }
 
-bool isSound(const AccountRecord& record) {
-    const auto holdsRunes = [](const auto& slots) {
-        return allInRange(slots, RuneType::None, RuneType{runeTypeCount - 1});
-    };
-    return isOneOf(record.gameMode, GameMode::Normal, GameMode::Hard) &&
-           allInRange(record.runeLevel, AccountRecord::notOwned, highestRuneLevel) &&
-           allInRange(record.recipeLevel, AccountRecord::notOwned, highestRecipeLevel) &&
-           std::ranges::all_of(record.classRuneSlots, holdsRunes) &&
-           std::ranges::all_of(first(record.boxSlots, boxSlotCount), &MemoryBoxSlot::isSound) &&
-           allInRange(record.maxGroundLevel, 0, AccountRecord::clearedFloor) &&
-           allInRange(record.prevMaxGroundLevel, 0, AccountRecord::clearedFloor) &&
-           allInRange(record.achievementState, AchievementState::Open, AchievementState::Hidden) &&
-           isInRange(record.historyCount, 0, AccountRecord::historyCapacity) &&
-           isInRange(record.historyNext, 0, AccountRecord::historyCapacity - 1) &&
-           isInRange(record.brightness, 0, AccountRecord::brightnessSteps - 1);
+template <typename T>
+int repairValue(T& value, T fallback, T low, T high) {
+    if (isInRange(value, low, high)) return 0;
+    value = fallback;
+    return 1;
+}
+
+/// A value that no version of the game writes is damage; it is the only thing that is lost. Answers how many there
+/// were.
+int repairOddFields(AccountRecord& record) {
+    const AccountRecord defaults;
+    constexpr int lastFloor = AccountRecord::clearedFloor;
+    int repaired = repairValue(record.gameMode, defaults.gameMode, GameMode::Normal, GameMode::Hard);
+    repaired += repairEntries(record.runeLevel, defaults.runeLevel, AccountRecord::notOwned, highestRuneLevel);
+    repaired += repairEntries(record.recipeLevel, defaults.recipeLevel, AccountRecord::notOwned, highestRecipeLevel);
+    for (std::size_t id = 0; id < record.classRuneSlots.size(); ++id) {
+        repaired += repairEntries(record.classRuneSlots[id], defaults.classRuneSlots[id], RuneType::None,
+                                  RuneType{runeTypeCount - 1});
+    }
+    for (std::size_t slot = 0; slot < boxSlotCount; ++slot) {
+        if (record.boxSlots[slot].isSound()) continue;
+        record.boxSlots[slot] = defaults.boxSlots[slot];
+        ++repaired;
+    }
+    repaired += repairEntries(record.maxGroundLevel, defaults.maxGroundLevel, 0, lastFloor);
+    repaired += repairEntries(record.prevMaxGroundLevel, defaults.prevMaxGroundLevel, 0, lastFloor);
+    repaired += repairEntries(record.achievementState, defaults.achievementState, AchievementState::Open,
+                              AchievementState::Hidden);
+    repaired += repairValue(record.historyCount, defaults.historyCount, 0, AccountRecord::historyCapacity);
+    repaired += repairValue(record.historyNext, defaults.historyNext, 0, AccountRecord::historyCapacity - 1);
+    repaired += repairValue(record.brightness, defaults.brightness, 0, AccountRecord::brightnessSteps - 1);
+    return repaired;
 }
 
 }  // namespace
@@ -132,7 +157,7 @@ void AccountRecord::initializeList() {
     for (MemoryBoxSlot& slot : first(boxSlots, boxSlotCount)) slot.type = ItemType::None;
 }
 
-std::optional<AccountRecord> AccountRecord::read(ByteSpan bytes, SaveFormatVersion version) {
+AccountRecord AccountRecord::read(ByteSpan bytes, SaveFormatVersion version) {
     const Layout layout = layoutOf(version);
     ByteReader in(bytes);
     AccountRecord record;
@@ -141,7 +166,11 @@ std::optional<AccountRecord> AccountRecord::read(ByteSpan bytes, SaveFormatVersi
     readOptions(record, in);
     readProgress(record, in, layout);
     readModeState(record, in, version);
-    return isSound(record) ? std::optional(record) : std::nullopt;
+    if (const int repaired = repairOddFields(record); repaired > 0) {
+        reportProblem("the account record held " + std::to_string(repaired) +
+                      " damaged values; each is back to its default and the rest is kept");
+    }
+    return record;
 }
 
 Bytes AccountRecord::write() const {

@@ -37,8 +37,9 @@ struct AccountRecord {
 
     AccountRecord();
 
-    /// Reads a record of any version. Empty when a field that indexes a table is out of range.
-    static std::optional<AccountRecord> read(ByteSpan bytes, SaveFormatVersion version);
+    /// Reads a record of any version. A value out of its range is reported and replaced by the field's default; the
+    /// rest of the account is kept.
+    static AccountRecord read(ByteSpan bytes, SaveFormatVersion version);
 
     /// The record in the newest layout.
     Bytes write() const;

@@ -45,13 +45,23 @@ std::vector<Candidate> candidatesOf(const Account& account, bool (ItemRow::*isOf
     return candidates;
 }
 
-std::optional<int> drawGrade(const std::vector<Candidate>& candidates, const GradeOdds& odds) {
+struct GradeWeights {
+    int top;
+    int middle;
+    int total;
+};
+
+GradeWeights weightsOf(const std::vector<Candidate>& candidates, const GradeOdds& odds) {
     const auto countOf = [&](int grade) {
         return static_cast<int>(std::ranges::count(candidates, grade, &Candidate::grade));
     };
     const int top = countOf(odds.topGrade) * 12 / 10;
     const int middle = countOf(GradeOdds::middleGrade) * odds.middleWeight;
-    const int total = top + middle + countOf(GradeOdds::lowGrade) * odds.lowWeight;
+    return {.top = top, .middle = middle, .total = top + middle + countOf(GradeOdds::lowGrade) * odds.lowWeight};
+}
+
+std::optional<int> drawGrade(const std::vector<Candidate>& candidates, const GradeOdds& odds) {
+    const auto [top, middle, total] = weightsOf(candidates, odds);
     if (total == 0) return std::nullopt;
 
     const int drawn = rng::index(total, gradeDrawScale);
@@ -175,6 +185,16 @@ BoxYield medalBoxYield(int bestFloor) {
 BoxYield advertisementBoxYield(int bestFloor) {
     const int depth = bestFloor + 1;
     return {.draws = depth / 5 + 1, .medalBase = 10, .medalSpread = depth / 10 + 5};
+}
+
+bool Account::canRollNothing(int box) const {
+    // Each of the three shares draws with no grade asked for, and the single runes on top ask for one.
+    const std::vector<Candidate> runes = candidatesOf(*this, &ItemRow::isRune);
+    const BoxYield yield = yieldOf(box);
+    const bool drawsSingleRunes = std::ranges::any_of(yield.extraRunes, [](int count) { return count > 0; });
+    if (drawsSingleRunes && !runes.empty()) return false;
+    return weightsOf(runes, runeOdds).total == 0 &&
+           weightsOf(candidatesOf(*this, &ItemRow::isRecipe), recipeOdds).total == 0;
 }
 
 BoxRoll firstBoxRoll() {

@@ -36,13 +36,41 @@ const RunFile& findRunFile(GameMode mode) {
     fatal("there is no run file for game mode " + std::to_string(toInt(mode)));
 }
 
-/// Whether the file has no record at or beyond an address. Every record has some byte that is not 0.
-bool isFreeFrom(PagingFile& file, Oid address) {
-    const int length = file.storedEnd() - address;
-    if (length <= 0) return true;
-    if (length >= PagingFile::pageSize) return false;
-    const auto tail = file.read(address, length);
-    return tail && std::ranges::count(*tail, 0) == length;
+/// The first byte from `at` on that is not 0, or `end` when there is none; empty when a page cannot be read.
+std::optional<Oid> skipZeros(PagingFile& file, Oid at, Oid end) {
+    while (at < end) {
+        const int length = std::min(end - at, PagingFile::pageSize - at % PagingFile::pageSize);
+        const auto bytes = file.read(at, length);
+        if (!bytes) return std::nullopt;
+        const auto found = std::ranges::find_if(*bytes, [](std::uint8_t byte) { return byte != 0; });
+        if (found != bytes->end()) return at + static_cast<Oid>(found - bytes->begin());
+        at += length;
+    }
+    return end;
+}
+
+/// Where the last record of the file ends. Records lie end to end from address 0, in the order in which they got their
+/// ids, but for stretches of zeros that a lost counter skipped. Only the run's first record has the type code 0, so
+/// after it a record begins at the first byte that is not 0. A record may end in zeros, so the zeros behind a record
+/// do not tell whether it is the last. Empty when a page cannot be read or a type code is unknown.
+std::optional<Oid> endOfRecords(PagingFile& file) {
+    std::array<int, toIndex(ObjectTypeCode::ActorListData) + 1> sizes{};
+    const Oid end = file.storedEnd();
+    Oid at = 0;
+    while (at < end) {
+        const auto start = at == 0 ? std::optional(at) : skipZeros(file, at, end);
+        if (!start) return std::nullopt;
+        if (*start == end) return at;
+
+        const auto code = file.read(*start, typeCodeSize);
+        if (!code) return std::nullopt;
+        const int value = ByteReader(*code).i32();
+        if (!isInRange(value, 0, static_cast<int>(sizes.size()) - 1)) return std::nullopt;
+        int& size = sizes[value];
+        if (size == 0) size = createBlankObject(ObjectTypeCode{value})->getDataSize();
+        at = *start + typeCodeSize + size;
+    }
+    return at;
 }
 
 }  // namespace
@@ -89,10 +117,12 @@ void PersistantObjectManager::reset() {
     keepCounterAhead();
 }
 
-/// The counter lives in the account file, which may have been lost, or reset for a run that never began.
+/// The counter lives in the account file, which may have been lost, damaged, or reset for a run that never began. It
+/// is believed only where it lies behind every record; a file that cannot be walked is passed by whole.
 void PersistantObjectManager::keepCounterAhead() {
     Oid& next = ProgressInfo::getInstance().nextOID[toIndex(mode_)];
-    if (!isInRange(next, 0, largestRunFile) || !isFreeFrom(*file_, next)) next = file_->storedEnd();
+    const Oid end = endOfRecords(*file_).value_or(file_->storedEnd());
+    if (!isInRange(next, end, largestRunFile)) next = end;
 }
 
 void PersistantObjectManager::clearAllObjects() {

@@ -44,7 +44,8 @@ std::optional<AccountRecord> readRecord(ByteSpan file) {
     ByteReader in(file);
     in.skip(format.recordStart);
     const auto plain = KTRCoder::decodeWithKey(in.bytes(format.recordSize + KTRCoder::overhead), UserIdentifier::key());
-    return plain ? AccountRecord::read(*plain, format.version) : std::nullopt;
+    if (!plain) return std::nullopt;
+    return AccountRecord::read(*plain, format.version);
 }
 
 void setUnreadableAccountAside() {

@@ -48,6 +48,22 @@ TEST_F(ActorSpriteTest, AMissingAnimationIsReportedAndItsBlowStillLands) {
     EXPECT_THAT(game.problems.take(), testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(ActorSpriteTest, ASwingAtAFoeAlreadyDownPlaysOutWithNoBlow) {
+    enter();
+    Actor& rat = addFoe(nextCell);
+    Actor& fallen = addDummy({7, 5});
+    const int hp = fallen.stats.hp;
+    rat.attack(fallen.cell);
+    fallen.actionCode = ActionCode::Dying;
+
+    rat.actionPoints = 30;
+    ASSERT_EQ(rat.act(ActResult::Acted), ActResult::Animated);
+    EXPECT_TRUE(game.runUntil([&] { return !rat.isAnimating(); }, 1));
+    EXPECT_EQ(rat.actionPoints, 30);
+    EXPECT_EQ(fallen.stats.hp, hp);
+    EXPECT_THAT(game.problems.take(), testing::IsEmpty());
+}
+
 TEST_F(ActorSpriteTest, ALearnedSpellIsPaidForOnceHoweverManyMomentsItHas) {
     for (const ItemType type : {ItemType::MagicMissileScroll, ItemType::RainOfLifeScroll, ItemType::EarthFuryScroll}) {
         enter(HeroClassId::Mage);
@@ -182,6 +198,20 @@ TEST_F(ActorSpriteTest, RepulsionDrivesTheAttackerBackAndCutsItsAttackShort) {
         EXPECT_NEAR(seconds, 0.9F * foe.getActionDuration(), 0.1F);
         playTurn();
     }
+}
+
+TEST_F(ActorSpriteTest, ASkillWithoutTheEnergyForItIsDroppedAndStrikesNothing) {
+    enter();
+    ASSERT_TRUE(hero().equipItem(TestFloor::give(ItemType::ShortSword), EquipmentSlot::MainHand));
+    const Actor& target = addDummy(nextCell);
+    const int hp = target.stats.hp;
+    hero().updateEnergy(0);
+    runtime().letPlayerAttack(nextCell, SkillId::TripleSlash);
+    runtime().progressAct();
+    ASSERT_TRUE(game.runUntil([&] { return game.canCommandHero(); }));
+    EXPECT_EQ(hero().activeSkill, SkillId::None);
+    EXPECT_EQ(target.stats.hp, hp);
+    expectAllAtRest();
 }
 
 TEST_F(ActorSpriteTest, AKillIsCountedOnceAndTheBodyIsSweptAway) {

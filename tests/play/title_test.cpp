@@ -5,6 +5,7 @@
 #include "play/game_driver.h"
 #include "rules/hero/player.h"
 #include "state/game_data.h"
+#include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
 #include "support/settings.h"
 #include "ui/menu/ui_ending.h"
@@ -165,6 +166,24 @@ TEST(UnreadableRun, ContinuedFromTheMenuItIsSetAsideAndANewOneCanStart) {
     EXPECT_EQ(uiLayer().popupCount(), 1);
     game.tap(*UIMainmenu::getInstance()->getButton(MainMenuButton::Start));
     game.waitFor<UISelectClass1>();
+}
+
+TEST(UnreadableRun, AHeroBeyondTheLastFloorIsSetAsideAndLeavesTheAccountAlone) {
+    GameDriver game;
+    game.startRun();
+    const PerMode<int> bestFloors = progress().maxGroundLevel;
+    Player::getInstance()->creatureLevel = 49;
+    Player::getInstance()->save();
+    PersistantObjectManager::getInstance().flush();
+    game.restart();
+    passTitle(game);
+    game.tap(*game.waitFor<UIMainmenu>().getButton(MainMenuButton::Start));
+    game.waitFor<UIMainmenuPopup>();
+    game.tap("Button_1_0");
+
+    expectLostRunNotice(game);
+    EXPECT_EQ(progress().maxGroundLevel, bestFloors);
+    EXPECT_TRUE(fileExists(settings().savePath("gamedata5.dat.damaged")));
 }
 
 TEST(Ending, FollowsTheClosingDoorAndCannotBeLeftBeforeTheResults) {

@@ -3,8 +3,10 @@
 #include "fixtures/test_floor.h"
 #include "rules/item/bag.h"
 #include "rules/tables/item_table.h"
+#include "rules/tables/recipe_table.h"
 #include "state/persistant_object_manager.h"
 #include "support/bytes.h"
+#include "support/random.h"
 
 namespace vorthane {
 namespace {
@@ -206,6 +208,34 @@ TEST_F(BagTest, ConversionYieldsAnArtifactOfTheSameClassOrLeavesTheItemAlone) {
 
     hero().convertItemIntoArtifact(give(Javelin));
     EXPECT_EQ(hero().haveItemNum(Javelin), 1);
+}
+
+TEST_F(BagTest, ConversionDrawsFromTheRecipesOfTheItemsKindAndClass) {
+    std::vector<ItemType> bludgeons;
+    for (int row = 0; row < recipeCount; ++row) {
+        const RecipeRow& recipe = recipeRow(RecipeId{row});
+        if (recipe.kind != RecipeKind::Weapon || recipe.product == None) continue;
+        if (itemRow(recipe.product).itemClass == ItemClassCode::Bludgeon) bludgeons.push_back(recipe.product);
+    }
+    ASSERT_GE(bludgeons.size(), 2U);
+    const auto pick = [&](float draw, float scale) {
+        return bludgeons[static_cast<std::size_t>(draw * scale) % bludgeons.size()];
+    };
+
+    int coarseWouldDiffer = 0;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        rng::seed(seed);
+        const float draw = rng::uniform();
+        const ItemType expected = pick(draw, 100'000);
+        coarseWouldDiffer += pick(draw, 10'000) != expected;
+
+        const int before = hero().haveItemNum(expected);
+        Item& mace = give(Mace);
+        rng::seed(seed);
+        hero().convertItemIntoArtifact(mace);
+        EXPECT_EQ(hero().haveItemNum(expected), before + 1) << seed;
+    }
+    EXPECT_GT(coarseWouldDiffer, 0) << "no seed tells a fine draw from a coarse one";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "fixtures/test_floor.h"
 #include "rules/item/bag.h"
+#include "rules/tables/actor_kind_table.h"
 #include "runtime/display/actor_view.h"
+#include "state/game_mode.h"
 #include "support/random.h"
 
 namespace vorthane {
@@ -38,6 +40,17 @@ TEST(CreatureActions, BlowsAreLimitedByActionPointsAndPaidWhenTheyLand) {
             EXPECT_EQ(hit.animationIndex, 5 + blow % 3);
         }
     }
+}
+
+TEST(CreatureActions, AFoeAlreadyDownTakesNoBlowAndTheSwingCostsNothing) {
+    TestFloor floor;
+    Actor& rat = floor.addMonster({5, 4});
+    rat.attack(floor.hero().cell);
+    floor.hero().actionCode = ActionCode::Dying;
+    EXPECT_EQ(actWith(rat, 25), ActResult::Animated);
+    EXPECT_EQ(rat.hitCount, 0);
+    EXPECT_EQ(rat.actionPoints, 25);
+    EXPECT_EQ(rat.sprite().targetSprite, &floor.hero().sprite()) << "the swing is still shown";
 }
 
 TEST(CreatureActions, ADoorIsOpenedOnTheWayByThoseWhoCan) {
@@ -89,11 +102,19 @@ TEST(CreatureActions, FurnitureIsUsedFromBesideItAndPlantsByTreading) {
     EXPECT_FALSE(floor.hero().onAfterMove({5, 5}));
 }
 
-TEST(CreatureActions, TakingBackTimeNeverLeavesADebt) {
+TEST(CreatureActions, TimeTakenBackIsOwedInFull) {
     TestFloor floor;
     Actor& rat = floor.addMonster({1, 1});
+    rat.actionPoints = 4;
+    // Nothing stands where the hero reached, so the use never happened, nor the time that it took.
     floor.hero().onTurnActivateObject();
-    EXPECT_EQ(rat.actionPoints, 0);
+    const int taken = floor.hero().kindRow().stats(currentGameMode()).apOther;
+    EXPECT_EQ(rat.actionPoints, 4 - taken);
+
+    rat.addActionPoint(taken - 1);
+    EXPECT_EQ(rat.actionPoints, 3);
+    EXPECT_EQ(rat.spendActionPoint(5), 5);
+    EXPECT_EQ(rat.actionPoints, -2);
 }
 
 TEST(CreatureActions, AThrownItemPassesToTheSprite) {

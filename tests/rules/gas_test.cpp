@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "fixtures/test_floor.h"
@@ -105,18 +107,28 @@ TEST(Fire, RunsThroughGrassAndStopsAtBareFloor) {
     EXPECT_TRUE(floor.runtime().isTallGrass({4, 0}));
 }
 
-TEST(Fire, BurnsOutOverATrapAndLeavesIt) {
+TEST(Fire, LeavesWhateverStoodInItBurntThoughOnlyTheLitterCaught) {
     TestFloor floor;
-    const Cell plate{2, 2};
-    const Structure& trap = TestFloor::addStructure(plate, StructureKind::FireTrap);
-    const StructureState armed = trap.state;
-    floor.runtime().dropItem(plate, Item::createRandomScroll(), DropStyle::Still);
-    floor.runtime().setGas(50, 0, plate, GasType::Fire);
-    ASSERT_EQ(cellsWith(GasType::Fire), 1);
+    std::vector<Structure*> standing;
+    for (const StructureKind kind : {StructureKind::FireTrap, StructureKind::IronDoor, StructureKind::Emberbloom}) {
+        const Cell cell{1 + 2 * static_cast<int>(standing.size()), 2};
+        Structure& structure = TestFloor::addStructure(cell, kind);
+        structure.open = Passage::Open;
+        standing.push_back(&structure);
+        floor.runtime().dropItem(cell, Item::createRandomScroll(), DropStyle::Still);
+        floor.runtime().setGas(50, 0, cell, GasType::Fire);
+    }
+    ASSERT_EQ(cellsWith(GasType::Fire), 3);
 
     for (int step = 0; step < 6; ++step) passTime(10);
     EXPECT_EQ(cellsWith(GasType::Fire), 0);
-    EXPECT_EQ(trap.state, armed);
+    for (const Structure* structure : standing) {
+        SCOPED_TRACE(toInt(structure->kind));
+        EXPECT_EQ(structure->state, StructureState::Burnt);
+        EXPECT_TRUE(structure->isWalkable());
+        EXPECT_FALSE(structure->blocksView);
+        EXPECT_FALSE(structure->isActivatable(false));
+    }
 }
 
 TEST(Fire, SetsAlightWhoeverStandsInIt) {

@@ -463,6 +463,24 @@ TEST_F(HeroCombat, ASpellChainBuildsOverThreeSpellsAndThenBreaks) {
     EXPECT_EQ(hero().applyMagicCritical(100), 100);
 }
 
+TEST_F(HeroCombat, AMagicCriticalKeepsItsHalfUntilTheRunesHaveMultipliedIt) {
+    hero().spellCriticalBonus = 10;
+    hero().dexterity = 0;
+    setRune(RuneType::MagicCritical, 5);
+    const float runes = 1 + hero().equipment.runeValue(ItemBuff::RuneMagicCritical);
+    ASSERT_GT(runes, 1);
+
+    // An odd damage leaves a half, which rounding down straight away would lose before the runes raise it.
+    int differing = 0;
+    for (int damage = 1; damage < 40; damage += 2) {
+        const int critical = hero().applyMagicCritical(damage);
+        ASSERT_GE(critical, criticalMarker);
+        EXPECT_EQ(critical - criticalMarker, static_cast<int>(static_cast<float>(damage) * 1.5F * runes)) << damage;
+        differing += critical - criticalMarker != static_cast<int>(static_cast<float>(damage * 3 / 2) * runes);
+    }
+    EXPECT_GT(differing, 0) << "no damage shows the order";
+}
+
 TEST_F(HeroCombat, HardeningStacksUpToItsLimit) {
     setRune(RuneType::Hardening);
     for (const int expected : {56, 112, 120}) {

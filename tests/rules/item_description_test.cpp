@@ -80,6 +80,23 @@ TEST(ItemDescriptions, QuoteTheFiguresOfTheirOwnEffects) {
     }
 }
 
+TEST(ItemDescriptions, EveryRecipeButAnAccessorysTellsWhatItsLevelAddsToTheTier) {
+    TestFloor floor;
+    const std::pair<RecipeId, bool> cases[] = {
+        {Item::getRecipeId(ItemType::Widowmaker), true},
+        {RecipeId::IronArrows, true},
+        {RecipeId::RepairKit, true},
+        {RecipeId::Torch, true},
+        {RecipeId::FirstAccessory, false},
+        {RecipeId::LastAccessory, false},
+    };
+    for (const auto& [recipe, tells] : cases) {
+        SCOPED_TRACE(toInt(recipe));
+        const std::string text = Item::getRecipeDescriptionsByRecipeIndex(recipe, "<N>", true);
+        EXPECT_EQ(text.find("Tier bonus +0") != std::string::npos, tells) << text;
+    }
+}
+
 TEST(ItemNames, ShowLevelAndBlessingOnlyOnceIdentified) {
     TestFloor floor;
     const ItemPtr sword = Item::createItem(ItemType::Falchion, BlessState::Cursed);
@@ -148,6 +165,8 @@ TEST(Runes, TheDescriptionFollowsTheAccountsProgress) {
     EXPECT_EQ(Item::getRuneEffectStringByItemType(ItemType::MomentumRune, 0, true),
               "Double attack +6.00% per hit\nLasts 20 AP");
     EXPECT_EQ(Item::getRuneEffectStringByItemType(ItemType::StunRune, 3, false), "Chance: 35.00%");
+    EXPECT_EQ(Item::getRuneEffectStringByItemType(ItemType::ParryFlurryRune, 0, true),
+              "Double attack +21.00%\nOff-hand bonus: 10.50 AP\nCritical chance +21.00%");
 
     ProgressInfo& account = ProgressInfo::getInstance();
     const auto summary = [] { return Item::getDescriptionsByItemType(ItemType::StunRune, "|", false, false, false); };

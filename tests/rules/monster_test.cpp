@@ -64,6 +64,37 @@ TEST(MonsterDecisions, EachFightsFromItsOwnDistance) {
     EXPECT_EQ(biter.actionCode, ActionCode::Idle);
 }
 
+TEST(MonsterDecisions, TheChaseReachesAsFarAsTheCreaturesOwnSight) {
+    for (const int distance : {6, 7}) {
+        TestFloor floor({"@......."});
+        Actor& rat = floor.addMonster({distance, 0});
+        ASSERT_EQ(rat.stats.sight, 6);
+
+        // Blindness shortens what the rat sees, not how far it follows what it has already noticed.
+        rat.addBuff(BuffType::Blindness, 100);
+        rat.target = &floor.hero();
+        rat.aware = true;
+        rat.ai();
+        EXPECT_EQ(rat.actionCode, distance <= 6 ? ActionCode::Move : ActionCode::Idle) << distance;
+    }
+}
+
+TEST(MonsterDecisions, SleepForgetsOnlyAPreyThatItHeld) {
+    for (const bool held : {false, true}) {
+        TestFloor floor;
+        Actor& rat = floor.addMonster({5, 1});
+        rat.addBuff(BuffType::Sleep, 100);
+        rat.aware = true;
+        if (held) rat.target = &floor.hero();
+
+        // The hero stands still, so a sleeper that has to notice it afresh never does.
+        rat.ai();
+        EXPECT_EQ(rat.aware, !held);
+        EXPECT_EQ(rat.isSleep(), held);
+        EXPECT_EQ(rat.target, held ? nullptr : &floor.hero());
+    }
+}
+
 TEST(MonsterDecisions, APikeDiesOnDryLand) {
     TestFloor floor({"@.~"});
     EXPECT_TRUE(floor.addMonster({2, 0}, CisternPike).ai());
@@ -100,16 +131,44 @@ TEST(MonsterSkills, AHeavySkillIsAnnouncedBeforeItStrikes) {
     EXPECT_EQ(sump.target, &floor.hero());
 }
 
-TEST(MonsterSkills, ASkillSetOffByWoundsStandsUntilItIsUsed) {
+TEST(MonsterSkills, ASkillThatWaitsIsDecidedAgainByItsKindsRule) {
     TestFloor floor;
+    // The queen calls her shades at each wound threshold that she has sunk past, and otherwise lets them go.
     Monster& queen = addHunter(floor, {5, 2}, LanternQueen);
     queen.updateHP(queen.stats.hpMax / 2);
-    for (int decision = 0; decision < 3; ++decision) {
+    for (const auto& [phase, skill] :
+         {std::pair{1, SkillId::CallShades}, {2, SkillId::CallShades}, {2, SkillId::None}}) {
         queen.ai();
-        EXPECT_EQ(queen.activeSkill, SkillId::CallShades);
-        EXPECT_EQ(queen.target, &queen);
-        EXPECT_EQ(queen.phase, 1);
+        EXPECT_EQ(queen.phase, phase);
+        EXPECT_EQ(queen.activeSkill, skill);
+        EXPECT_EQ(queen.target == &queen, skill != SkillId::None);
     }
+
+    // The foreman's fury stands while he waits, aimed at his foe until a rule sets it again, and gives way to rage
+    // once he is wounded further.
+    Monster& foreman = addHunter(floor, {5, 4}, Foreman);
+    foreman.updateHP(foreman.stats.hpMax / 2);
+    foreman.ai();
+    EXPECT_EQ(foreman.activeSkill, SkillId::Fury);
+    EXPECT_EQ(foreman.target, &foreman);
+    foreman.ai();
+    EXPECT_EQ(foreman.activeSkill, SkillId::Fury);
+    EXPECT_EQ(foreman.target, &floor.hero());
+    foreman.updateHP(foreman.stats.hpMax / 5);
+    foreman.ai();
+    EXPECT_EQ(foreman.activeSkill, SkillId::Rage);
+    EXPECT_EQ(foreman.phase, 2);
+
+    // The champion's flourish stands, but every look at the foe starts its charge again.
+    Monster& champion = addHunter(floor, {4, 4}, QueensChampion);
+    champion.skillCharge = 50;
+    champion.ai();
+    champion.ai();
+    ASSERT_EQ(champion.activeSkill, SkillId::Flourish);
+    champion.spendActionPoint(30);
+    champion.ai();
+    EXPECT_EQ(champion.activeSkill, SkillId::Flourish);
+    EXPECT_EQ(champion.skillCharge, 0);
 }
 
 TEST(MonsterSkills, WoundsAndTimeSetOffEachKindsSkill) {
@@ -189,13 +248,23 @@ TEST(MonsterTraits, NothingHappensWithoutLootOrSummoner) {
     EXPECT_EQ(thief.stats.hp, 4);
 }
 
-TEST(MonsterTraits, AnOgreKnocksTheWeaponToTheFloor) {
-    TestFloor floor;
-    const Item* weapon = floor.hero().getMainHand();
-    Monster& ogre = addHunter(floor, {5, 4}, TombOgre);
-    for (int blow = 0; blow < 200; ++blow) ogre.afterAttackAnimation();
-    EXPECT_FALSE(floor.hero().getMainHand());
-    EXPECT_EQ(floor.runtime().getTopItem(floor.hero().cell), weapon);
+TEST(MonsterTraits, AnOgreKnocksTheWeaponToTheFloorButNotOntoAShopsFloor) {
+    for (const bool inShop : {false, true}) {
+        TestFloor floor;
+        Player& hero = floor.hero();
+        const Item* weapon = hero.getMainHand();
+        ASSERT_TRUE(weapon);
+        if (inShop) {
+            // With no room in the bags the weapon could only fall, and what falls in a shop is for sale.
+            const ItemType filler = weapon->type == ItemType::Dagger ? ItemType::Knife : ItemType::Dagger;
+            while (!hero.bags[0]->isFull()) floor.give(filler);
+            floor.runtime().setTileType(hero.cell, TileType::ShopFloor);
+        }
+        Monster& ogre = addHunter(floor, {5, 4}, TombOgre);
+        for (int blow = 0; blow < 200; ++blow) ogre.afterAttackAnimation();
+        EXPECT_EQ(hero.getMainHand() == weapon, inShop);
+        EXPECT_EQ(floor.runtime().getTopItem(hero.cell) == weapon, !inShop);
+    }
 }
 
 TEST(MonsterTraits, TheChampionsBladeFreezesOnlyOutsideAFlourish) {

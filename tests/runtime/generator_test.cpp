@@ -8,6 +8,7 @@
 #include "runtime/generator/floor_plan.h"
 #include "runtime/generator/floor_shape.h"
 #include "runtime/generator/furnishing.h"
+#include "runtime/generator/glyph_meaning.h"
 #include "runtime/generator/room_list.h"
 #include "runtime/generator/simplex_noise.h"
 #include "runtime/generator/store_stock.h"
@@ -147,6 +148,39 @@ TEST_F(Conversion, WaterKeepsBackFromStairsAndChasms) {
     EXPECT_THAT(
         row, ElementsAre(StairsDown, RoomFloor, ShallowWater, ShallowWater, RoomFloor, Chasm, DeepWater, ShallowWater));
     EXPECT_EQ(floor.getTile({20, 20}), Void);
+}
+
+TEST_F(Conversion, BareGroundIsPlainAndItsWearShowsOnlyUnderWhatIsPutOnIt) {
+    for (int seed = 0; seed < 8; ++seed) {
+        SCOPED_TRACE(seed);
+        rng::seed(seed);
+        FloorPlan plan = draw({}, 6);
+        plan.roomTypes.assign(8, RoomType::Plain);
+        ASSERT_TRUE(makeFirstRoom(plan));
+        while (!plan.allRoomsPlaced() && createFeature(plan)) {
+        }
+        const GlyphLayer ground = plan.featureLayer;
+        setTrap(plan);
+        const GroundLevelData& floor = build(plan);
+
+        int worn = 0;
+        int traps = 0;
+        for (const DungeonRect& room : plan.rooms) {
+            const bool corridor = room.roomType == RoomType::Corridor;
+            for (const Cell cell : room.area.cells()) {
+                worn += plan.baseLayer.at(cell) != (corridor ? glyph::corridor : glyph::floor);
+                if (plan.featureLayer.at(cell) == glyph::trap) {
+                    // Laid on bare ground, it looks like the bare ground around it.
+                    ++traps;
+                    EXPECT_EQ(floor.getTile(cell), terrainOfGlyph(ground.at(cell)));
+                } else {
+                    EXPECT_EQ(floor.getTile(cell), corridor ? TileType::Corridor : TileType::RoomFloor);
+                }
+            }
+        }
+        EXPECT_GT(worn, 0);
+        EXPECT_GT(traps, 0);
+    }
 }
 
 TEST_F(Conversion, OnlyTwoStatuesWorkAndAFallLandsOnTheLever) {

@@ -78,6 +78,31 @@ TEST(TurnLoop, FreezesCreaturesFarBeyondSight) {
     EXPECT_EQ(far.actionPoints, 0);
 }
 
+TEST(TurnLoop, ACreatureInDebtSitsOutTurnsUntilItIsPaidOff) {
+    TestFloor floor({"@..."});
+    Actor& rat = floor.addMonster({3, 0});
+    // Already aware of the hero, so that no first sight of it settles the debt.
+    rat.aware = true;
+    const int wait = floor.hero().getRequiredActionPoint(ActionCode::Wait);
+    rat.actionPoints = 1 - 2 * wait;
+
+    int turns = 0;
+    while (rat.actionPoints < 0) {
+        waitATurn(floor);
+        ASSERT_TRUE(floor.hero().isNewCommandAcceptable()) << "the turn cycle closes without it";
+        ASSERT_EQ(rat.cell, (Cell{3, 0}));
+        ASSERT_LT(++turns, 10);
+    }
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(rat.actionPoints, 1);
+
+    // Paid off, it is chosen again.
+    while (rat.cell == Cell{3, 0}) {
+        waitATurn(floor);
+        ASSERT_LT(++turns, 20);
+    }
+}
+
 TEST(TurnLoop, FreesTheCellOfTheDyingAndForgetsTheDead) {
     TestFloor floor({"@#.#.#"});
     Actor& victim = floor.addMonster({2, 0});

@@ -189,6 +189,25 @@ TEST_F(Server, ARollBeyondItsBoxIsRefused) {
     EXPECT_EQ(ask(RewardAdBoxRequest{.medals = 15, .rewards = runes(drawable, 1)}).result, Success);
 }
 
+TEST_F(Server, AnEmptyRollIsPaidOnlyWhenTheBoxHadNothingLeftToGive) {
+    setMedals(2 * medalBoxPrice);
+    const RewardMedalBoxRequest emptyMedalBox{.ankhs = 1 + BoxRoll::consolationAnkhs};
+    const RewardAdBoxRequest emptyFreeBox{.medals = 30};
+    EXPECT_EQ(ask(emptyMedalBox).result, Rejected);
+    EXPECT_EQ(ask(emptyFreeBox).result, Rejected);
+    EXPECT_EQ(login().medals, 2 * medalBoxPrice);
+    EXPECT_EQ(login().ankhs, 0);
+
+    edit([](ServerAccount& account) {
+        account.runeUnlockBits = {};
+        account.recipeUnlockBits = {};
+    });
+    EXPECT_EQ(ask(emptyMedalBox).result, Success);
+    EXPECT_EQ(ask(emptyFreeBox).result, Success);
+    EXPECT_EQ(login().ankhs, 3);
+    EXPECT_EQ(login().medals, medalBoxPrice + 30);
+}
+
 TEST_F(Server, ALevelCostsItsRealPriceAndIsBoughtOnce) {
     const LevelUpRecipeRequest request{.index = 22, .newLevel = 0, .copies = 99};
     EXPECT_EQ(ask(request).result, LevelUpImpossible);
@@ -217,6 +236,13 @@ TEST_F(Server, NothingIsSoldAtTheClientsOwnPrice) {
     EXPECT_EQ(ask(ResurrectionRequest{.medals = 1500}).result, TooFewMedals);
     ask(NewGameRequest());
     EXPECT_EQ(login().resurrectionCount[0], 0);
+}
+
+TEST_F(Server, WhatNeedsNoBaseIsSoldByTheTenAndBreakingOnlySingly) {
+    setMedals(2000);
+    EXPECT_EQ(ask(InstantCraftRequest{.recipe = RecipeId::PlainWeapon, .price = 480}).reply.medals, 1520);
+    EXPECT_EQ(ask(InstantCraftRequest{.recipe = RecipeId::PlainArmor, .price = 480}).reply.medals, 1040);
+    EXPECT_EQ(ask(InstantCraftRequest{.recipe = RecipeId::Decompose, .price = 600}).result, TooDear);
 }
 
 TEST_F(Server, AnAchievementPaysOnceAndInTurn) {

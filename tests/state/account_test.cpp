@@ -120,12 +120,46 @@ TEST_F(Account, ConvertsEveryOlderFile) {
 }
 
 TEST_F(Account, AnUnreadableFileIsKeptAside) {
-    writeFile(20, 3674, {{1476, 77}, {3666, 2}});
-    const auto original = readFile(path);
+    writeFile(20, 3674, {{1476, 77}});
+    Bytes spoiled = *readFile(path);
+    spoiled.at(1000) ^= 0x5A;
+    ASSERT_TRUE(replaceFile(path, spoiled));
 
     EXPECT_EQ(account().medals, 10);
-    EXPECT_EQ(readFile(path + ".damaged"), original);
+    EXPECT_EQ(readFile(path + ".damaged"), spoiled);
     EXPECT_THAT(folder.problems.take(), ElementsAre(HasSubstr("gamedata1.dat.damaged")));
+}
+
+TEST_F(Account, AnOddValueIsPutRightAndTheRestOfTheAccountKept) {
+    // Brightness 5, a second rune at level 999, a box of no kind, an achievement state of 9 and game mode 2.
+    writeFile(20, 3674,
+              {{4, 999},
+               {360, 7777},
+               {364, 4},
+               {456 + 12, 2},
+               {1476, 77},
+               {3128, 0x05000101},
+               {3132, 9},
+               {3221, 12},
+               {3666, 2}});
+    const ProgressInfo& a = account();
+
+    EXPECT_EQ(a.brightness, 2);
+    EXPECT_EQ(a.runeLevel[1], AccountRecord().runeLevel[1]);
+    EXPECT_TRUE(a.boxSlots[0].isEmpty());
+    EXPECT_EQ(a.achievementState[0], AchievementState::Open);
+    EXPECT_EQ(a.gameMode, GameMode::Normal);
+    EXPECT_EQ(a.medals, 77);
+    EXPECT_EQ(a.recipeLevel[3], 2);
+    EXPECT_EQ(a.maxGroundLevel[0], 12);
+    EXPECT_TRUE(a.musicOn);
+    EXPECT_FALSE(fileExists(path + ".damaged"));
+    EXPECT_THAT(folder.problems.take(), ElementsAre(HasSubstr("5 damaged values")));
+
+    SaveFolder::restart();
+    EXPECT_EQ(account().medals, 77);
+    EXPECT_EQ(account().brightness, 2);
+    EXPECT_THAT(folder.problems.take(), testing::IsEmpty());
 }
 
 TEST_F(Account, AFailedSaveLeavesTheOldFileWhole) {

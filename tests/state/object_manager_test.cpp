@@ -5,6 +5,7 @@
 #include "rules/item/bag.h"
 #include "rules/item/item.h"
 #include "state/floor_lists.h"
+#include "state/ground_level_data.h"
 #include "state/paging_file.h"
 #include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
@@ -85,6 +86,53 @@ TEST_F(Objects, TheIdCounterNeverFallsBehindTheRunFile) {
 
     EXPECT_GT(itemOfLevel(6)->getOID(), kept);
     EXPECT_EQ(manager().load<Item>(kept)->upgradeLevel, 5);
+}
+
+TEST_F(Objects, ANewRecordNeverLandsOnAnOldOneWhateverTheCounterSays) {
+    const auto restartWithCounter = [](Oid counter) {
+        ProgressInfo::getInstance().nextOID[0] = counter;
+        ProgressInfo::getInstance().saveNextOID();
+        SaveFolder::restart();
+    };
+    // A floor's record ends in a reserved stretch of zeros, and here it is the last of the file.
+    const auto floor = std::make_unique<GroundLevelData>();
+    manager().saveAllModifiedObjects();
+    const Oid floorEnd = floor->savedOID() + 4 + floor->getDataSize();
+    ASSERT_EQ(ProgressInfo::getInstance().nextOID[0], floorEnd);
+    restartWithCounter(floorEnd - 4);
+    EXPECT_EQ(itemOfLevel(7)->getOID(), floorEnd);
+    manager().flush();
+
+    // Records that got their ids before a crash leave a gap, and a record after the gap ends the file.
+    ProgressInfo::getInstance().nextOID[0] += 3000;
+    const Oid beyondGap = itemOfLevel(8)->getOID();
+    manager().flush();
+    for (const Oid counter : {Oid{5}, beyondGap + 40, Oid{-7}}) {
+        SCOPED_TRACE(counter);
+        restartWithCounter(counter);
+        EXPECT_GE(itemOfLevel(9)->getOID(), beyondGap + itemRecordSize);
+        manager().flush();
+        EXPECT_EQ(manager().load<Item>(beyondGap)->upgradeLevel, 8);
+    }
+    EXPECT_EQ(manager().load<Item>(floorEnd)->upgradeLevel, 7);
+    EXPECT_TRUE(manager().load<GroundLevelData>(floor->savedOID()));
+}
+
+TEST_F(Objects, AnOldFilesRecordsAreWalkedAtTheirOwnSize) {
+    // Two items of the oldest layout end to end; the second ends in zeros and is the last of the file. Walked at
+    // today's size, the walk would fall into the second item and stop short of its end.
+    constexpr int oldItemRecordSize = 4 + 78;
+    overwrite("gamedata2.dat", 0, {toInt(ObjectTypeCode::Item), 0, 6, -1, -1});
+    overwrite("gamedata2.dat", oldItemRecordSize, {toInt(ObjectTypeCode::Item), 0, 7, -1, -1});
+    ProgressInfo::getInstance().nextOID[0] = 2 * oldItemRecordSize - 4;
+    ProgressInfo::getInstance().saveNextOID();
+    SaveFolder::restart();
+    ASSERT_EQ(manager().version(), SaveFormatVersion::V1000);
+
+    EXPECT_EQ(itemOfLevel(9)->getOID(), 2 * oldItemRecordSize);
+    manager().flush();
+    EXPECT_EQ(manager().load<Item>(oldItemRecordSize)->upgradeLevel, 7);
+    EXPECT_EQ(manager().load<Item>(2 * oldItemRecordSize)->upgradeLevel, 9);
 }
 
 TEST_F(Objects, AnOldFileKeepsItsLayoutUntilANewRunReplacesIt) {

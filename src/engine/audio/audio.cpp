@@ -36,7 +36,7 @@ bool Audio::openDevice() {
 void Audio::openDeviceInBackground() {
     if (mixer_ || opening_.valid()) return;
     Mixer::prepareToOpenElsewhere();
-    opening_ = std::async(std::launch::async, &Mixer::open);
+    opening_ = std::async(std::launch::async, &Mixer::openElsewhere);
 }
 
 void Audio::finishOpening() {

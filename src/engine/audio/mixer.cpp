@@ -34,6 +34,13 @@ void Mixer::prepareToOpenElsewhere() {
     SDL_InitSubSystem(0);
 }
 
+std::unique_ptr<Mixer> Mixer::openElsewhere() {
+    std::unique_ptr<Mixer> mixer = open();
+    // SDL keeps per-thread state (its last error, for one) that it frees only for threads it started itself.
+    SDL_TLSCleanup();
+    return mixer;
+}
+
 Mixer::Mixer(Opened) {
     Mix_AllocateChannels(channelCount);
 }

@@ -14,10 +14,12 @@ class Mixer {
     struct Opened {};
 
 public:
-    /// Null when there is no device. May run on another thread than the rest, once `prepareToOpenElsewhere` has been
-    /// called on the main one, while nothing else touches the sound.
+    /// Null when there is no device.
     static std::unique_ptr<Mixer> open();
+    /// Called on the main thread before `openElsewhere`.
     static void prepareToOpenElsewhere();
+    /// As `open`, on a thread of the caller's own that ends after it, while nothing else touches the sound.
+    static std::unique_ptr<Mixer> openElsewhere();
 
     explicit Mixer(Opened);
     ~Mixer();

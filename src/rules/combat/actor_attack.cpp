@@ -140,20 +140,24 @@ ActResult Actor::actCastOrShoot() {
 ActResult Actor::actBlows(ActResult last) {
     selectDoubleAttack(target);
     hitCount = 0;
-    if (!target || target->isDown()) {
+    if (!target) {
         giveUpTurn();
         return last;
     }
 
-    // Nothing is spent yet: the sprite pays for each series when its first blow lands.
+    // Nothing is spent yet: the sprite pays for each series when its first blow lands. A foe that has already
+    // fallen takes no blow, and the swing at it costs nothing.
     const int cost = getRequiredActionPoint(ActionCode::Attack);
     const int blowsPerSeries = isDoubleAttackEnabled() ? 2 : 1;
     bool anyHit = false;
-    for (int series = 0; hitCount < blowsPerAttack && actionPoints >= (series + 1) * cost; ++series) {
+    for (int series = 0; hitCount < blowsPerAttack && actionPoints >= (series + 1) * cost && !target->isDown();
+         ++series) {
         for (int blow = 0; blow < blowsPerSeries; ++blow) {
             if (queueMainBlow(series * blowsPerSeries + blow, blow == 0 ? cost : 0)) anyHit = true;
         }
     }
+    // The sprite takes the swing from the first entry, which a swing without a blow would leave blank.
+    if (hitCount == 0) attackHitQueue.head() = {.animationIndex = getAttackAnimationIndex(0, false)};
 
     inBattle = true;
     launchAttack();

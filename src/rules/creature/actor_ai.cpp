@@ -104,8 +104,11 @@ bool Actor::checkStillAlive() {
 }
 
 void Actor::updateTarget(Actor* nearest) {
-    if (isSleep()) aware = false;
-    if (target && !canKeepTarget(*this, *target)) target = nullptr;
+    if (target && !canKeepTarget(*this, *target)) {
+        // Falling asleep over its prey makes the next sight of it a surprise again.
+        if (isSleep()) aware = false;
+        target = nullptr;
+    }
 
     if (target) {
         engage(*target);
@@ -152,7 +155,8 @@ void Actor::chooseAction(const Actor* nearest) {
         if (itemInUse) targetCell = target->cell;
         return attack(target->cell);
     }
-    if (target && distanceSquared(cell, (nearest ? nearest : target)->cell) <= getSightRange() * getSightRange()) {
+    // The chase reaches as far as the creature's eyes do unaided; light and blindness do not change it.
+    if (target && distanceSquared(cell, (nearest ? nearest : target)->cell) <= stats.sight * stats.sight) {
         if (catchedByRoot()) return setIdle();
         move(target->cell);
         return;

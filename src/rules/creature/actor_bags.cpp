@@ -190,7 +190,7 @@ bool Actor::addRandomItemBlessBuff() {
 }
 
 void Actor::convertItemIntoArtifact(Item& item) {
-    const RecipeId recipe = Item::getRandomRecipeId(item.row().itemClass);
+    const RecipeId recipe = Item::getRandomArtifactRecipeId(item);
     if (recipe == RecipeId::None) return;
     ItemPtr base = removeFromBag(item);
     if (!base) return;

@@ -37,15 +37,15 @@ int Actor::getRequiredActionPoint(ActionCode code) const {
     return std::max(1, static_cast<int>(std::lround(baseCost() + static_cast<float>(extraActionPoints))));
 }
 
-// The turn loop never picks a creature in debt, and could then never close the cycle: balances stop at 0.
+// Time taken back from everybody can leave a creature in debt; it then sits out turn cycles until it is paid off.
 
 void Actor::addActionPoint(int ap) {
-    actionPoints = std::max(0, actionPoints + ap);
+    actionPoints += ap;
 }
 
 int Actor::spendActionPoint(int ap) {
     extraActionPoints = 0;
-    actionPoints = std::max(0, actionPoints - ap);
+    actionPoints -= ap;
     return ap;
 }
 

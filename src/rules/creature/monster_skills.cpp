@@ -92,6 +92,8 @@ SkillId chooseForQueen(Monster& queen) {
         queen.skillCharge = 0;
         return SkillId::FireNova;
     }
+    // Her shades are called at the decision that finds her wounded, or not at all.
+    queen.activeSkill = SkillId::None;
     if (discharge(queen, 50)) queen.addBuff(BuffType::Skill1Charging, 30);
     return skillIf(entersNextPhase(queen, {0.75F, 0.5F, 0.25F}), SkillId::CallShades);
 }
@@ -122,7 +124,13 @@ SkillId chooseSkill(Monster& monster) {
         case DrainAdder: return skillIf(attacking && rng::chance(sneakSkillChance), SkillId::VenomBite);
         case CaskWidow: return skillIf(attacking && discharge(monster, 30), SkillId::FoulCloud);
         case BoneAbbot: return skillIf(attacking && discharge(monster, 50), SkillId::Hex);
-        case QueensChampion: return skillIf(attacking && discharge(monster, 50), SkillId::Flourish);
+        case QueensChampion: {
+            // A flourish that waits for its turn starts its charge again with every look at the foe.
+            const bool flourishes = monster.activeSkill == SkillId::Flourish || monster.skillCharge >= 50;
+            if (!attacking || !flourishes) return SkillId::None;
+            monster.skillCharge = 0;
+            return SkillId::Flourish;
+        }
         case RimeShard: return skillIf(monster.skillCharge >= 30, SkillId::FrostBurst);
         case WatchCaptain:
             if (discharge(monster, 40)) monster.addBuff(BuffType::Riposte, 20);
@@ -145,14 +153,13 @@ SkillId chooseSkill(Monster& monster) {
 Actor* Monster::selectSkill(Actor& enemy) {
     if (isAnimating()) return &enemy;
 
-    // A monster may decide several times before it can act. A skill centred on itself has used up its trigger by
-    // then, so it stands until it has been carried out.
-    if (!isSelfCentredSkill(activeSkill)) {
-        if (const SkillId due = chooseSkill(*this); due != SkillId::None) activeSkill = due;
-    }
+    // A monster may decide several times before it can act, and its kind's rule is asked each time: a skill that
+    // waits stands only where the rule keeps it, and is centred on the monster only when the rule sets it again.
+    const SkillId due = chooseSkill(*this);
+    if (due != SkillId::None) activeSkill = due;
     const bool usesSkill = activeSkill != SkillId::None;
     itemInUse = usesSkill ? ItemInUse() : ItemInUse(spellBag->isInBag(kindRow().carriedSpell));
-    return isSelfCentredSkill(activeSkill) ? this : &enemy;
+    return isSelfCentredSkill(due) ? this : &enemy;
 }
 
 int Monster::spendActionPoint(int ap) {

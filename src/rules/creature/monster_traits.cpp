@@ -53,10 +53,11 @@ constexpr float broodChance = 0.1F;
 constexpr float splitChance = 0.3F;
 constexpr int mostSplits = 2;
 
+/// The weapon leaves the hero as any item does, so a shop's floor, which would take it as stock, refuses it.
 void disarm(Player& hero) {
     const Item* weapon = hero.getMainHand();
     if (!weapon) return;
-    if (auto dropped = hero.unequipItemSub(*weapon)) {
+    if (auto dropped = hero.removeFromBag(*weapon)) {
         GameRuntime::getInstance().dropItem(hero.cell, std::move(dropped), DropStyle::Dropped);
     }
 }

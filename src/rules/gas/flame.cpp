@@ -2,7 +2,6 @@
 #include "rules/gas/gas.h"
 #include "rules/item/item.h"
 #include "rules/structure/structure.h"
-#include "rules/tables/structure_table.h"
 #include "runtime/display/structure_view.h"
 #include "runtime/game_runtime.h"
 #include "state/ground_level_data.h"
@@ -53,9 +52,9 @@ void Flame::onStart() {
 }
 
 void Flame::onRemove() {
-    // A flame over stone, such as the one a fire trap throws up around itself, leaves it as it was.
+    // Whatever stood in the fire is spent when it dies down, though only what could catch shows it was alight.
     Structure* structure = GameRuntime::getInstance().getStructure(cell);
-    if (!structure || !structure->info().combustible) return;
+    if (!structure) return;
     structure->state = StructureState::Burnt;
     structure->open = Passage::Open;
     structure->blocksView = false;

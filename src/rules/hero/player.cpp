@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/depths.h"
 #include "rules/item/bag.h"
 #include "rules/item/item.h"
 #include "rules/tables/actor_kind_table.h"
@@ -93,7 +94,8 @@ bool isPlausible(Player& hero) {
     const auto inRangeFrom = [](int least) { return [least](int n) { return isInRange(n, least, plausibleMax); }; };
     const std::array positive{hero.level, hero.strength, hero.dexterity, hero.intelligence, hero.luck, hero.stamina};
     return isHeroClass(hero.heroClass) && hero.kind == (hero.decoy ? ActorKind::MirrorImage : ActorKind::Hero) &&
-           std::ranges::all_of(positive, inRangeFrom(1)) && std::ranges::all_of(hero.skillCooldown, inRangeFrom(0)) &&
+           isInRange(hero.creatureLevel, 0, floorCount - 1) && std::ranges::all_of(positive, inRangeFrom(1)) &&
+           std::ranges::all_of(hero.skillCooldown, inRangeFrom(0)) &&
            std::ranges::all_of(accumulatorFields(hero.accumulators), inRangeFrom(0), [](int* n) { return *n; }) &&
            isInRange(hero.hunger, 0, Player::needMax) && isInRange(hero.tiredness, 0, Player::needMax) &&
            hero.energy >= 0 && hero.experience >= 0 && isValidItemType(hero.quiverType) &&

@@ -95,8 +95,9 @@ int Player::applyMagicCritical(int damage) const {
     damage = raised(damage, spellDamageBonus);
     if (!rng::chance(getCriticalRate(true))) return damage;
 
-    const int critical = (damage + getRandomIntFromMax(getDexterity())) * 3 / 2;
-    return scaled(critical, 1 + equipment.runeValue(ItemBuff::RuneMagicCritical)) + criticalMarker;
+    // The half is kept until the runes have had their say, so that an odd sum loses nothing to rounding twice.
+    const float critical = static_cast<float>(damage + getRandomIntFromMax(getDexterity())) * 3 / 2;
+    return static_cast<int>(critical * (1 + equipment.runeValue(ItemBuff::RuneMagicCritical))) + criticalMarker;
 }
 
 void Player::onUseMagic() {

@@ -97,7 +97,9 @@ std::string productDescription(RecipeId recipe) {
     if (const TextId word = classWordOf(product.itemClass); word != TextId::None) {
         text.append(SPRINTF2(Text::RecipeBaseClass, word)).append(lineBreak);
     }
-    if (isOneOf(row.kind, RecipeKind::Weapon, RecipeKind::Armor)) text.append(levelBonusLine(recipe)).append(lineBreak);
+    if (!isOneOf(product.itemClass, ItemClassCode::Accessory, ItemClassCode::CraftedAccessory)) {
+        text.append(levelBonusLine(recipe)).append(lineBreak);
+    }
 
     if (const ItemBuff option = productOptionOf(row); option != ItemBuff::None) {
         const TextId line = row.randomOptions > 0 ? Text::RecipeOptionWithRolls : Text::RecipeOption;

@@ -332,6 +332,9 @@ public:
     static ItemType getItemTypeFromRecipeId(RecipeId recipe);
     /// One of the recipes whose product has this class, or `RecipeId::None`.
     static RecipeId getRandomRecipeId(ItemClassCode productClass);
+    /// One of the weapon recipes for a weapon, or of the armour recipes otherwise, whose product has the base's
+    /// class; `RecipeId::None` when there is none.
+    static RecipeId getRandomArtifactRecipeId(const Item& base);
     static float getTierLevelBonus(RecipeId recipe, int level);
     /// The price of an instant craft in medals.
     static int getCashCraftNum(RecipeId recipe, ItemType baseType);

@@ -135,6 +135,18 @@ RecipeId Item::getRandomRecipeId(ItemClassCode productClass) {
     return drawOne(recipes, shortListScale);
 }
 
+RecipeId Item::getRandomArtifactRecipeId(const Item& base) {
+    const RecipeKind kind = base.isWeapon() ? RecipeKind::Weapon : RecipeKind::Armor;
+    std::vector<RecipeId> recipes;
+    for (int row = 0; row < recipeCount; ++row) {
+        const RecipeRow& recipe = recipeRow(RecipeId{row});
+        // The makers of plain equipment share the kind but have no product of their own.
+        if (recipe.kind != kind || recipe.product == ItemType::None) continue;
+        if (itemRow(recipe.product).itemClass == base.row().itemClass) recipes.push_back(RecipeId{row});
+    }
+    return drawOne(recipes);
+}
+
 float Item::getTierLevelBonus(RecipeId recipe, int level) {
     constexpr std::array bonusPerLevelByGrade{0.0F, 0.04F, 0.12F, 0.30F};
     const int grade = recipeRow(recipe).grade;

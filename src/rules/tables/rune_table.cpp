@@ -57,12 +57,10 @@ constexpr Wording block{Text::RuneLineBlock, Text::RuneLineBlockNext};
 constexpr Wording chance{Text::RuneLineChance, Text::RuneLineChanceNext};
 constexpr Wording counterDamage{Text::RuneLineCounterDamage, Text::RuneLineCounterDamageNext};
 constexpr Wording critical{Text::RuneLineCritical, Text::RuneLineCriticalNext};
-constexpr Wording criticalTime{Text::RuneLineCriticalTime, Text::RuneLineCriticalTimeNext};
 constexpr Wording damage{Text::RuneLineDamage, Text::RuneLineDamageNext};
 constexpr Wording defence{Text::RuneLineDefence, Text::RuneLineDefenceNext};
 constexpr Wording dodge{Text::RuneLineDodge, Text::RuneLineDodgeNext};
 constexpr Wording doubleAttack{Text::RuneLineDoubleAttack, Text::RuneLineDoubleAttackNext};
-constexpr Wording doubleAttackTime{Text::RuneLineDoubleAttackTime, Text::RuneLineDoubleAttackTimeNext};
 constexpr Wording duration{Text::RuneLineDuration, Text::RuneLineDurationNext};
 constexpr Wording energy{Text::RuneLineEnergy, Text::RuneLineEnergyNext};
 constexpr Wording energyPerHunger{Text::RuneLineEnergyPerHunger, Text::RuneLineEnergyPerHungerNext};
@@ -98,7 +96,7 @@ constexpr std::array<RuneRow, runeTypeCount> runeTable{{
     {RuneType::CriticalDamage, values(percent(60, 4)), {damage()}},
     {RuneType::ParryFlurry,
      values(points(21, 10), points(10.5F, 5), points(21, 10)),
-     {doubleAttackTime(0, Decimal), offHandTime(1, Decimal), criticalTime(2, Decimal)}},
+     {doubleAttack(0, Decimal), offHandTime(1, Decimal), critical(2, Decimal)}},
 
     {RuneType::EnergyRecovery, noValues},
     {RuneType::FreeSpell, values(percent(18, 4)), {chance()}},

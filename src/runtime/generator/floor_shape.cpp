@@ -167,7 +167,8 @@ void placeRect(FloorPlan& plan, const Draft& draft) {
     const bool corridor = draft.rect.roomType == RoomType::Corridor;
     const char wall = corridor && plan.cliffFloor ? glyph::chasm : glyph::wall;
 
-    char base = corridor ? glyph::corridor : glyph::floor;
+    const char fill = corridor ? glyph::corridor : glyph::floor;
+    char base = fill;
     for (const Cell cell : area.withWalls().cells()) {
         base = rollWear(corridor, base);
         if (!area.contains(cell)) {
@@ -177,8 +178,8 @@ void placeRect(FloorPlan& plan, const Draft& draft) {
             plan.setTile(cell, feature, draft.picture->floorChar);
             if (feature == glyph::stairsUp) plan.upStairs = cell;
         } else {
-            // Bare floor shows its wear too. If only covered cells did, the odd tile would give every trap away.
-            plan.setTile(cell, base, base);
+            // Bare ground is plain; the wear lies underneath and shows wherever something is put on it.
+            plan.setTile(cell, fill, base);
         }
     }
 }

@@ -86,7 +86,10 @@ void layTrap(FloorPlan& plan, const DungeonRect& room, TrapSpot spot) {
         if (spot == TrapSpot::Anywhere) return false;
         return !isAlongWall(room.area, cell) || (spot == TrapSpot::ByADoor && !adjacentDoor(plan, cell));
     });
-    if (!cells.empty()) plan.featureLayer.set(pickCell(cells), glyph::trap);
+    if (cells.empty()) return;
+    // A trap keeps the look of the ground it was laid on: a worn tile amid plain ones would give it away.
+    const Cell cell = pickCell(cells);
+    plan.setTile(cell, glyph::trap, plan.featureLayer.at(cell));
 }
 
 /// The next corridor, or room, from a random feature on that can take another trap.

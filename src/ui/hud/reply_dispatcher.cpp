@@ -136,13 +136,14 @@ void ReplyDispatcher::onSignIn(ReplyResult result) {
 }
 
 void ReplyDispatcher::onGameCenterSignin(ReplyResult result) {
-    if (result == Success || result == ServiceAccountSwitched) layer_.adoptServiceAccount();
+    if (result != Success && result != ServiceAccountSwitched) return refuseUnexpected();
+    layer_.adoptServiceAccount();
 }
 
 void ReplyDispatcher::onOpenBox(ReplyResult result) {
     if (result == NoSuchBox) return refuse(Kind::NetworkError, Text::NoticeNoSuchBox);
     if (result == BoxOutOfTurn) return refuse(Kind::NetworkError, Text::NoticeBoxOutOfTurn);
-    if (result != Success) return;
+    if (result != Success) return refuseUnexpected();
 
     close();
     const int slot = net_.getBoxOpenIndex();
@@ -172,7 +173,7 @@ void ReplyDispatcher::onRewardBox(ReplyResult result, bool instant) {
 
 void ReplyDispatcher::onRewardMedalBox(ReplyResult result) {
     if (result == TooDear) return refuse(Kind::Notice, Text::NoticeTooFewMedals);
-    if (result != Success) return;
+    if (result != Success) return refuseUnexpected();
 
     close();
     layer_.closePopup(false);  // The question whether to buy it.
@@ -182,7 +183,7 @@ void ReplyDispatcher::onRewardMedalBox(ReplyResult result) {
 
 void ReplyDispatcher::onRewardAdBox(ReplyResult result) {
     if (result == AdBoxNotDue) return refuse(Kind::Notice, Text::NoticeFreeBoxNotDue);
-    if (result != Success) return;
+    if (result != Success) return refuseUnexpected();
 
     close();
     account().nextFreeRewardTime = net_.getNextADBoxTime();
@@ -190,7 +191,7 @@ void ReplyDispatcher::onRewardAdBox(ReplyResult result) {
 }
 
 void ReplyDispatcher::onNewBox(ReplyResult result) {
-    if (result != Success && result != NoBoxGranted) return;
+    if (result != Success && result != NoBoxGranted) return refuseUnexpected();
     close();
     const NewBoxKind kind = net_.getNewBoxGetType();
     if (result == NoBoxGranted) {
@@ -217,7 +218,7 @@ void ReplyDispatcher::onInAppBilling(ReplyResult result) {
 void ReplyDispatcher::onLevelUp(ReplyResult result, bool isRune) {
     if (result == LevelUpImpossible) return refuse(Kind::FatalServerError, Text::NoticeOutOfStep);
     if (result == LevelUpTooDear) return refuse(Kind::Notice, Text::NoticeTooFewMedals);
-    if (result != Success) return;
+    if (result != Success) return refuseUnexpected();
 
     close();
     const ItemType raised = isRune ? net_.getRuneLevelAndCount() : net_.getRecipeLevelAndCount();
@@ -229,7 +230,7 @@ void ReplyDispatcher::onLevelUp(ReplyResult result, bool isRune) {
 }
 
 void ReplyDispatcher::onInstantCraft(ReplyResult result) {
-    if (result != Success && result != TooDear) return;
+    if (result != Success && result != TooDear) return refuseUnexpected();
     storeMedals(net_.getNewMedalNum());
     if (result == TooDear) return refuse(Kind::Notice, Text::NoticeTooFewMedals);
     close();
@@ -238,7 +239,7 @@ void ReplyDispatcher::onInstantCraft(ReplyResult result) {
 
 void ReplyDispatcher::onAchievementReward(ReplyResult result) {
     if (result == AchievementNotReached) return refuse(Kind::Notice, Text::NoticeDeedNotHeardOf);
-    if (result != Success && result != AchievementAlreadyPaid) return;
+    if (result != Success && result != AchievementAlreadyPaid) return refuseUnexpected();
 
     const int row = net_.getAchievementId();
     account().setAchievementCompleted(row);
@@ -267,14 +268,14 @@ void ReplyDispatcher::onResurrection() {
     if (isOneOf(result, TooFewAnkhs, TooFewMedals, WrongResurrectionPrice)) {
         return refuse(Kind::ResurrectionRefused, Text::NoticeOutOfStep);
     }
-    if (result != Success) return;
+    if (result != Success) return refuseUnexpected();
     close();
     if (Player* hero = Player::getInstance()) resurrect(*hero);
 }
 
 void ReplyDispatcher::onSkipVideo(ReplyResult result) {
     if (result == TooDear) return refuse(Kind::Notice, Text::NoticeTooFewMedals);
-    if (result != Success) return;
+    if (result != Success) return refuseUnexpected();
     close();
     storeMedals(net_.getNewMedalNum());
     post(HostEvents::videoCompleted);
@@ -289,6 +290,12 @@ void ReplyDispatcher::refuse(MessageBoxKind kind, TextId text) {
     close();
     const bool isFatal = isOneOf(kind, Kind::FatalError, Kind::FatalServerError);
     UIMessageBox::open(kind, isFatal ? SPRINTF2(Text::NoticeGameMustClose, text) : getText(text));
+}
+
+void ReplyDispatcher::refuseUnexpected() {
+    close();
+    post(ReplyEvent::connectionFailed);
+    UIMessageBox::open(Kind::NetworkError, Text::NoticeConnectionLost);
 }
 
 void ReplyDispatcher::grant(ItemType box, const BoxRoll& won) {

@@ -12,7 +12,7 @@ struct BoxRoll;
 enum class ItemType : std::int32_t;
 
 /// Applies the game server's replies: changes the account, opens what presents the change, and tells the screen that
-/// waits. A result that it does not know is left alone, and so ends as a lost connection.
+/// waits. Every reply ends the wait at once; one with a result that it does not know is taken as a lost connection.
 class ReplyDispatcher {
 public:
     explicit ReplyDispatcher(UILayer& layer);
@@ -40,6 +40,8 @@ private:
     void close();
     /// Closes the connection and tells the player why the request came to nothing.
     void refuse(MessageBoxKind kind, TextId text);
+    /// Closes the connection and tells the player and the waiting screen that the request went astray.
+    void refuseUnexpected();
     /// Adds the medals and ankhs to the account, saves it, and shows all that was won coming out of `box`.
     void grant(ItemType box, const BoxRoll& won);
 

@@ -196,18 +196,16 @@ private:
     void logBlow();
 
     // actor_sprite_blows.cpp
+    /// The creature that the action is aimed at, while it is on show.
+    Actor* targetActor() const;
     void landBlow();
-    int strike(ActorSprite& victim, const AttackHit& hit);
-    bool canBeStruck() const;
-    void landSkill(const AttackHit& hit);
-    void strikeWithSkill(SkillId skill, const AttackHit& hit);
+    void landSkill();
     void landCounter();
 
     // actor_sprite_missiles.cpp
     void shoot();
     ActorSprite* shotVictim(std::optional<std::size_t> volleyShot) const;
-    void landShot(ActorSprite& victim);
-    void runShotOperation(ActorSprite& victim);
+    void landShot(ActorSprite* victim);
     void lob();
     bool offerToStructure();
     void onLandEvent();

@@ -1,5 +1,6 @@
 // Shots and throws, from the hand to where they strike.
 
+#include "rules/combat/blow_resolution.h"
 #include "rules/gas/gas.h"
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
@@ -33,17 +34,6 @@ bool takesRoot(const Item& item) {
     return item.type >= ItemType::HeartleafSeed && item.type <= ItemType::SaintsveilSeed;
 }
 
-/// Rolls every piece of gear that can drive the victim of a shot back.
-bool rollsKnockBack(const Player& archer) {
-    bool any = false;
-    for (const WornItem worn : archer.equipment.withOption(ItemBuff::RangedKnockBack)) {
-        if (!worn.rolls(9, 3)) continue;
-        archer.sprite().addRuneEffect();
-        any = true;
-    }
-    return any;
-}
-
 }  // namespace
 
 engine::Vec2 ActorSprite::aimAt(ActorSprite* victim) {
@@ -64,38 +54,13 @@ void ActorSprite::shoot() {
     ActorSprite* victim = shotVictim(volleyShot);
     if (victim) resetDirection(victim->actor_.cell);
     const Flight flight{figure().getHandRPosition(), aimAt(victim), swiftFlight * timeScale_};
-    wait(launchShot(*figure().parent(), *usedItem, flight), [this, volleyShot] {
-        ActorSprite* struck = shotVictim(volleyShot);
-        if (struck && struck->canBeStruck()) landShot(*struck);
-        actor_.attackHitQueue.pop();
-        --actor_.hitCount;
-    });
+    wait(launchShot(*figure().parent(), *usedItem, flight), [this, volleyShot] { landShot(shotVictim(volleyShot)); });
 }
 
-void ActorSprite::landShot(ActorSprite& victim) {
-    runShotOperation(victim);
-
-    Actor& struck = victim.actor_;
-    Item* weapon = usedItem->isArrow() ? actor_.getBow() : usedItem.get();
-    int damageCode = DamageCode::miss;
-    if (actor_.isSuccessfulAttack(struck, EquipmentSlot::None, weapon, true)) {
-        playSound(Text::ArrowHitSound);
-        const int damage = actor_.getAttackDamage(&struck, HitKind::Shot, usedItem.get(), SkillId::None);
-        damageCode = struck.applyDamage(DamageSource::Ranged, damage, DamageType::Physical, &actor_);
-        actor_.afterAttack(true, true, &struck);
-        waitForEffect(&victim, "effect_DMGRange_body.csb", EffectAnchor::Body, actionSeconds_);
-    } else {
-        struck.dodgedLastBlow = true;
-    }
-    if (&victim != this) setAttacked(victim, damageCode, actionSeconds_, HitKind::Shot);
-}
-
-void ActorSprite::runShotOperation(ActorSprite& victim) {
-    OperationId operation = usedItem->row().hitOperation;
-    if (operation == OperationId::None && hero() && actor_.activeSkill == SkillId::None && rollsKnockBack(*hero())) {
-        operation = OperationId::CastTelekinesis;
-    }
-    runOperation(operation, victim.actor_.cell, usedItem.get());
+void ActorSprite::landShot(ActorSprite* victim) {
+    const BlowOutcome shot = resolveShot(actor_, victim ? &victim->actor_ : nullptr, *usedItem);
+    if (shot.hit) waitForEffect(victim, "effect_DMGRange_body.csb", EffectAnchor::Body, actionSeconds_);
+    if (shot.victim) setAttacked(shot.victim->sprite(), shot.damageCode, actionSeconds_, shot.reaction);
 }
 
 void ActorSprite::lob() {

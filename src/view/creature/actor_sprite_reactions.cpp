@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/actions.h"
+#include "rules/combat/blow_resolution.h"
 #include "rules/creature/actor.h"
 #include "rules/tables/actor_kind_table.h"
 #include "runtime/game_runtime.h"
@@ -76,10 +77,7 @@ void ActorSprite::takeHit(ActorSprite& attacker, int damage, float duration, Hit
     const Defence defence = defenceFor(actor_.defenceReaction);
     playSound(defence.sound);
     if (defence.action == ActionCode::StrongParry) {
-        const int returned = actor_.getDefenseAttackDamage(
-            actor_.getAttackDamage(&attacker.actor_, HitKind::MainHand, nullptr, SkillId::None));
-        attacker.actor_.applyDamage(DamageSource::Melee, returned, DamageType::Physical, nullptr);
-        attacker.setDecHP(returned);
+        attacker.setDecHP(resolveStrongParry(actor_, attacker.actor_));
     }
     if (defence.action != ActionCode::Hurt) KTRSpineAnimation::setSlow(true);
     runAction(defence.action, duration, attacker.actor_.cell);

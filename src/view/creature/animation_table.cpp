@@ -162,7 +162,7 @@ std::string_view structureUseAnimation(const Actor& user, StructureKind kind) {
         case GiftChest: return "ani_talk";
         case Rubble:
         case OreRubble: return user.haveItem(ItemType::Pickaxe) ? "ani_pike" : puzzle;
-        case KeyDoor:
+        // A locked door is pushed at, key or no key; a station wants what feeds it before it is worked.
         case UpgradeStation:
         case SpellUpgradeStation: {
             const ItemType key = structureRow(kind).requiredItem;
