@@ -326,6 +326,23 @@ TEST_F(MessageBoxTest, ALoginThatAsksForTheSavesHasThemCopiedOutOncePerProcess) 
     }
 }
 
+TEST_F(MessageBoxTest, AnAnswerOfAKindThatNoRequestGetsEndsTheWaitWithTheNetworkNotice) {
+    const RawSocket listener = RawSocket::bound();
+    listener.listen();
+    settings().serverPort = listener.port();
+
+    // A request's own type, which the server never sends back.
+    Bytes reply{static_cast<std::uint8_t>(PacketType::Login), static_cast<std::uint8_t>(ReplyResult::Success)};
+    reply.resize(2 + 4 * 49);
+    uiLayer().gameNet().prepareLogin();
+    uiLayer().sendPacket();
+    const RawSocket server = listener.accept();
+    server.send(makeFrame(reply));
+    game.waitUntil(
+        "the answer to end the wait", [] { return !uiLayer().isBlocked(); }, 1);
+    expectBox(Kind::NetworkError, Text::NoticeConnectionLost);
+}
+
 TEST_F(MessageBoxTest, AGameServicePlayerFindsTheirAccountAgainOnAnotherInstall) {
     game.host.serviceAccount = "42";
     game.restart();

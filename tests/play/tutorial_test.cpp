@@ -245,6 +245,18 @@ TEST_F(TutorialScenario, TheCraftLessonStartsOnAShopFloorToo) {
         return tutorial().currentStep() == Step::Craft && tutorial().message() != TextId::None;
     });
     EXPECT_EQ(read.back(), Text::LessonCanCraft);
+
+    // The craft button opens nothing in a shop, so the lesson has nothing more to point at and lets the player go.
+    waitForFinger();
+    game.tapPoint(*tutorial().cursorPosition());
+    game.waitUntil("the lesson to let go", [this] {
+        step();
+        return !tutorial().isActive();
+    });
+    EXPECT_EQ(game.topWindow(), nullptr);
+    game.tapCell({6, 5});
+    game.waitForTurn();
+    EXPECT_EQ(hero().cell, (Cell{6, 5}));
 }
 
 TEST_F(TutorialScenario, AnInterruptedLessonLetsThePlayerGoAndIsGivenAgainAfterARestart) {

@@ -298,6 +298,19 @@ TEST_F(HeroCombat, BeingHitRaisesTheSpellLevelUpToTheGearsLimit) {
     EXPECT_FLOAT_EQ(hero().spellLevelBonus, 5.5F);
 }
 
+TEST_F(HeroCombat, TheWaspRuneMakesTheHeroHarderToHitByAShareOfTheDodge) {
+    const float plain = hero().getStatDodge();
+    ASSERT_GT(plain, 10);
+    setRune(RuneType::DoubleAttack, 5);
+    const float share = hero().equipment.runeValue(ItemBuff::RuneDoubleAttack, 1);
+    ASSERT_GT(share, 0);
+    ASSERT_LT(share, 1);
+
+    // The rune's small figure is a share of the dodge: added as points it would change nothing that can be felt.
+    EXPECT_FLOAT_EQ(hero().getStatDodge(), plain * (1 + share));
+    EXPECT_GT(hero().getStatDodge() - plain, 10 * share);
+}
+
 TEST_F(HeroCombat, LightFeetAndPlayingDeadHideTheHeroBetter) {
     const float plain = hero().getHidePoint();
     setRune(RuneType::PlayDead, 1);

@@ -105,7 +105,8 @@ void ReplyDispatcher::dispatch() {
         case PacketType::SkipVideoReply: return onSkipVideo(result);
         case PacketType::UpdateProgressInfoReply:
         case PacketType::NewGameReply: return close();
-        default: return;
+        // No request of ours is answered by it: the wait ends all the same.
+        default: return refuseUnexpected();
     }
 }
 
