@@ -3,8 +3,7 @@
 namespace vorthane::engine {
 namespace {
 
-/// A font's pages fill as its glyphs are first drawn: the title and a floor with its screens fill about half of one.
-constexpr int pageSize = 512;
+constexpr int pageSize = 1024;
 /// The clear pixels around a glyph, which let its edge fade out when it is filtered.
 constexpr int margin = 2;
 
