@@ -129,11 +129,12 @@ void setPixels(const Bitmap& bitmap) {
 }
 
 /// Pictures are large blocks that come and go. Left to itself, the allocator learns from the first ones freed to keep
-/// such blocks in its heaps, where one freed is not given back until they are trimmed; past a fixed size, each block
-/// has a mapping of its own, which goes back to the system as soon as the block is freed.
+/// such blocks in its heaps, where one freed is not given back until they are trimmed; past a fixed size, a
+/// megapixel's, each block has a mapping of its own, which goes back to the system as soon as the block is freed. The
+/// smaller blocks that every frame makes and frees stay in the heaps, where taking them again costs nothing.
 void mapLargeBlocksApart() {
 #ifdef __GLIBC__
-    constexpr int largeBlock = 1 << 20;
+    constexpr int largeBlock = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 #endif
 }
