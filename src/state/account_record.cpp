@@ -7,85 +7,72 @@
 #include "state/account_prices.h"
 #include "support/enums.h"
 #include "support/log.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
 
-/// How many entries the record's arrays had in a version.
+/// How the record of one version differs from the newest.
 struct Layout {
-    std::size_t runes = runeTypeCount;
-    std::size_t recipes = recipeCount;
-    std::size_t historyItemSize = AccountRecord::historyItemSize;
-    std::size_t achievements = achievementCount;
-    std::size_t modes = gameModeCount;
+    std::size_t runes = 45;
+    std::size_t recipes = 75;
+    std::size_t historyItemSize = 82;
+    std::size_t achievements = 85;
+    std::size_t modes = 2;
+    /// Where the last box of a run was earned, and the mode. The oldest versions end before it.
+    enum class ModeState { None, SharedBoxFloor, BoxFloorPerMode } modeState = ModeState::BoxFloorPerMode;
 };
 
+constexpr Layout newestLayout{};
+
+// A table that grows past the newest layout would be cut at every save: it needs a version of its own.
+static_assert(newestLayout.runes == runeTypeCount);
+static_assert(newestLayout.recipes == recipeCount);
+static_assert(newestLayout.historyItemSize == AccountRecord::historyItemSize);
+static_assert(newestLayout.achievements == achievementCount);
+static_assert(newestLayout.modes == gameModeCount);
+
 Layout layoutOf(SaveFormatVersion version) {
-    if (version >= SaveFormatVersion::V1300) return {};
-    if (version >= SaveFormatVersion::V1100) return {.recipes = 74};
-    return {.runes = 39, .recipes = 61, .historyItemSize = 78, .achievements = 73, .modes = 1};
+    using enum Layout::ModeState;
+    if (version >= SaveFormatVersion::V1300) return newestLayout;
+    if (version >= SaveFormatVersion::V1200) return {.recipes = 74};
+    if (version >= SaveFormatVersion::V1100) return {.recipes = 74, .modeState = SharedBoxFloor};
+    return {.runes = 39, .recipes = 61, .historyItemSize = 78, .achievements = 73, .modes = 1, .modeState = None};
 }
 
 auto first(auto& values, std::size_t count) {
     return std::span(values).first(count);
 }
 
-void readCollection(AccountRecord& record, ByteReader& in, const Layout& layout) {
-    in.i32s(first(record.runeLevel, layout.runes));
-    in.i32s(first(record.runeCount, layout.runes));
-    for (MemoryBoxSlot& slot : record.boxSlots) slot = {ItemType{in.i32()}, in.i32(), in.i32()};
-    in.i32s(first(record.recipeLevel, layout.recipes));
-    in.i32s(first(record.recipeCount, layout.recipes));
-    for (auto& slots : record.classRuneSlots) in.i32s(slots);
-    record.medals = in.i32();
-}
+/// The record in one version's layout, for both directions; an account is only ever written in the newest.
+template <typename Io, typename Record>
+void accountFields(Io& io, Record& record, const Layout& layout) {
+    io(first(record.runeLevel, layout.runes), first(record.runeCount, layout.runes));
+    for (auto& slot : record.boxSlots) io(slot.type, slot.floor, slot.openAt);
+    io(first(record.recipeLevel, layout.recipes), first(record.recipeCount, layout.recipes), record.classRuneSlots,
+       record.medals);
 
-void readHistory(AccountRecord& record, ByteReader& in, const Layout& layout) {
-    for (auto& item : record.historyItems) in.i8s(first(item, layout.historyItemSize));
-    record.historyCount = in.i32();
-    record.historyNext = in.i32();
-}
+    for (auto& item : record.historyItems) io.u8(first(item, layout.historyItemSize));
+    io(record.historyCount, record.historyNext);
 
-void readOptions(AccountRecord& record, ByteReader& in) {
-    record.musicOn = in.flag();
-    record.effectsOn = in.flag();
-    record.fastMode = in.flag();
-    record.brightness = in.u8();
-}
+    io.u8(record.musicOn, record.effectsOn, record.fastMode, record.brightness);
 
-void readProgress(AccountRecord& record, ByteReader& in, const Layout& layout) {
-    in.i8s(first(record.achievementState, layout.achievements));
-    record.userId = in.i32();
-    in.i32s(first(record.maxGroundLevel, layout.modes));
-    in.i32s(first(record.prevMaxGroundLevel, layout.modes));
-    record.gameCenterId = in.text(AccountRecord::gameCenterIdSize).substr(0, AccountRecord::gameCenterIdSize - 1);
-    in.i32s(record.boxDuration);
-    in.i32s(record.bossClassBits);
-    in.i32s(record.identifiedScrollBits.words);
-    in.i32s(record.identifiedElderScrollBits.words);
-    in.i32s(record.identifiedPotionBits.words);
-    record.potionsMade = in.i32();
-    record.itemsCrafted = in.i32();
-    record.monstersKilled = in.i32();
-    record.bagsFound = in.i32();
-    record.tutorialSteps = in.i32();
-    in.i8s(record.recipeTabMarks);
-    in.i8s(record.runeTabMarks);
+    io.i8(first(record.achievementState, layout.achievements));
+    io(record.userId, first(record.maxGroundLevel, layout.modes), first(record.prevMaxGroundLevel, layout.modes));
+    io.text(record.gameCenterId, AccountRecord::gameCenterIdSize);
+    io(record.boxDuration, record.bossClassBits, record.identifiedScrollBits.words,
+       record.identifiedElderScrollBits.words, record.identifiedPotionBits.words, record.potionsMade,
+       record.itemsCrafted, record.monstersKilled, record.bagsFound, record.tutorialSteps);
+    io.i8(record.recipeTabMarks, record.runeTabMarks);
     // The two oldest versions end inside these sets; what lies past their end reads as never found.
-    in.i32s(record.foundItemBits.words);
-    in.i32s(record.foundCreatureBits.words);
-    in.i32s(record.foundStructureBits.words);
-}
+    io(record.foundItemBits.words, record.foundCreatureBits.words, record.foundStructureBits.words);
 
-void readModeState(AccountRecord& record, ByteReader& in, SaveFormatVersion version) {
-    if (version < SaveFormatVersion::V1100) return;
-    if (version == SaveFormatVersion::V1100) {
-        record.lastBoxFloor.fill(in.i32());
-    } else {
-        in.i32s(record.lastBoxFloor);
+    switch (layout.modeState) {
+        case Layout::ModeState::None: return;
+        case Layout::ModeState::SharedBoxFloor: io(record.lastBoxFloor[0]); break;
+        case Layout::ModeState::BoxFloorPerMode: io(record.lastBoxFloor); break;
     }
-    record.gameMode = GameMode{in.i32()};
-    record.medalBoxMissCount = in.i32();
+    io(record.gameMode, record.medalBoxMissCount);
 }
 
 /// Puts back the default of each entry that lies outside its range. Answers how many there were.
@@ -160,12 +147,12 @@ void AccountRecord::initializeList() {
 AccountRecord AccountRecord::read(ByteSpan bytes, SaveFormatVersion version) {
     const Layout layout = layoutOf(version);
     ByteReader in(bytes);
+    RecordReader io(in);
     AccountRecord record;
-    readCollection(record, in, layout);
-    readHistory(record, in, layout);
-    readOptions(record, in);
-    readProgress(record, in, layout);
-    readModeState(record, in, version);
+    accountFields(io, record, layout);
+    record.gameCenterId.resize(std::min(record.gameCenterId.size(), std::size_t{gameCenterIdSize - 1}));
+    if (layout.modeState == Layout::ModeState::SharedBoxFloor) record.lastBoxFloor.fill(record.lastBoxFloor[0]);
+
     if (const int repaired = repairOddFields(record); repaired > 0) {
         reportProblem("the account record held " + std::to_string(repaired) +
                       " damaged values; each is back to its default and the rest is kept");
@@ -175,47 +162,8 @@ AccountRecord AccountRecord::read(ByteSpan bytes, SaveFormatVersion version) {
 
 Bytes AccountRecord::write() const {
     ByteWriter out;
-    out.i32s(runeLevel);
-    out.i32s(runeCount);
-    for (const MemoryBoxSlot& slot : boxSlots) out.i32s(std::array{toInt(slot.type), slot.floor, slot.openAt});
-    out.i32s(recipeLevel);
-    out.i32s(recipeCount);
-    for (const RuneSlots& slots : classRuneSlots) out.i32s(slots);
-    out.i32(medals);
-
-    for (const HistoryItem& item : historyItems) out.bytes(item);
-    out.i32(historyCount);
-    out.i32(historyNext);
-
-    out.u8(musicOn);
-    out.u8(effectsOn);
-    out.u8(fastMode);
-    out.u8(brightness);
-
-    out.i8s(achievementState);
-    out.i32(userId);
-    out.i32s(maxGroundLevel);
-    out.i32s(prevMaxGroundLevel);
-    out.text(gameCenterId, gameCenterIdSize);
-    out.i32s(boxDuration);
-    out.i32s(bossClassBits);
-    out.i32s(identifiedScrollBits.words);
-    out.i32s(identifiedElderScrollBits.words);
-    out.i32s(identifiedPotionBits.words);
-    out.i32(potionsMade);
-    out.i32(itemsCrafted);
-    out.i32(monstersKilled);
-    out.i32(bagsFound);
-    out.i32(tutorialSteps);
-    out.i8s(recipeTabMarks);
-    out.i8s(runeTabMarks);
-    out.i32s(foundItemBits.words);
-    out.i32s(foundCreatureBits.words);
-    out.i32s(foundStructureBits.words);
-
-    out.i32s(lastBoxFloor);
-    out.i32(gameMode);
-    out.i32(medalBoxMissCount);
+    RecordWriter io(out);
+    accountFields(io, *this, newestLayout);
     return out.take();
 }
 

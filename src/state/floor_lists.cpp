@@ -1,5 +1,6 @@
 #include "state/floor_lists.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "rules/creature/actor.h"
@@ -12,6 +13,7 @@
 #include "support/cell_range.h"
 #include "support/log.h"
 #include "support/random.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
@@ -23,14 +25,18 @@ bool listId(std::vector<Oid>& ids, int capacity, PersistantObject& member) {
     return true;
 }
 
-void writeIds(ByteWriter& out, const std::vector<Oid>& ids, int capacity) {
-    out.i32s(ids);
-    for (int unused = static_cast<int>(ids.size()); unused < capacity; ++unused) out.i32(noOid);
+/// A list's ids as its record holds them: `noOid` after the last one.
+template <std::size_t Capacity>
+std::array<Oid, Capacity> padded(const std::vector<Oid>& ids) {
+    std::array<Oid, Capacity> column{};
+    column.fill(noOid);
+    std::ranges::copy(ids, column.begin());
+    return column;
 }
 
 template <typename T>
-std::unique_ptr<T> loadNext(ByteReader& in) {
-    return PersistantObjectManager::getInstance().load<T>(in.i32());
+std::unique_ptr<T> load(Oid id) {
+    return PersistantObjectManager::getInstance().load<T>(id);
 }
 
 const GameRuntime* engineHoldingContents() {
@@ -92,12 +98,17 @@ void ActorListData::onSave(ByteWriter& out) {
             if (belongsOnRoster(*actor)) listId(ids_, capacity, *actor);
         }
     }
-    writeIds(out, ids_, capacity);
+    Ids ids = padded<capacity>(ids_);
+    RecordWriter io(out);
+    io(ids);
 }
 
 bool ActorListData::onLoad(ByteReader& in) {
-    for (int entry = 0; entry < capacity; ++entry) {
-        auto actor = loadNext<Actor>(in);
+    Ids ids{};
+    RecordReader io(in);
+    io(ids);
+    for (const Oid id : ids) {
+        auto actor = load<Actor>(id);
         if (!actor || !belongsOnRoster(*actor)) continue;
         ids_.push_back(actor->savedOID());
         held_.push_back(std::move(actor));
@@ -144,17 +155,24 @@ void DropItemData::onSave(ByteWriter& out) {
             for (const auto& item : runtime->getCell(cell)->pile) list(cell, *item);
         }
     }
-    out.i8s(xs_);
-    out.i8s(ys_);
-    writeIds(out, ids_, capacity);
+    Ids ids = padded<capacity>(ids_);
+    RecordWriter io(out);
+    fields(io, ids);
+}
+
+template <typename Io>
+void DropItemData::fields(Io& io, Ids& ids) {
+    io.u8(xs_, ys_);
+    io(ids);
 }
 
 bool DropItemData::onLoad(ByteReader& in) {
-    in.i8s(xs_);
-    in.i8s(ys_);
+    Ids ids{};
+    RecordReader io(in);
+    fields(io, ids);
     for (std::size_t entry = 0; entry < capacity; ++entry) {
         const Cell cell{xs_[entry], ys_[entry]};
-        auto item = loadNext<Item>(in);
+        auto item = load<Item>(ids[entry]);
         if (!item || !isOnGrid(cell)) continue;
         list(cell, *item);
         held_.push_back({cell, std::move(item)});
@@ -182,12 +200,17 @@ void GasListData::onSave(ByteWriter& out) {
             }
         }
     }
-    writeIds(out, ids_, capacity);
+    Ids ids = padded<capacity>(ids_);
+    RecordWriter io(out);
+    io(ids);
 }
 
 bool GasListData::onLoad(ByteReader& in) {
-    for (int entry = 0; entry < capacity; ++entry) {
-        auto gas = loadNext<Gas>(in);
+    Ids ids{};
+    RecordReader io(in);
+    io(ids);
+    for (const Oid id : ids) {
+        auto gas = load<Gas>(id);
         if (!gas) continue;
         ids_.push_back(gas->savedOID());
         held_.push_back(std::move(gas));

@@ -41,6 +41,9 @@ public:
     bool onLoad(ByteReader& in) override;
 
 private:
+    /// The record: the ids of the creatures, `noOid` after the last.
+    using Ids = std::array<Oid, capacity>;
+
     std::vector<std::unique_ptr<Actor>> held_;
     std::vector<Oid> ids_;
     int respawnCount_ = 0;
@@ -69,6 +72,10 @@ public:
     bool onLoad(ByteReader& in) override;
 
 private:
+    using Ids = std::array<Oid, capacity>;
+    /// The record: the cells of the entries, then the ids of their items, `noOid` after the last. Both directions.
+    template <typename Io>
+    void fields(Io& io, Ids& ids);
     void append(Cell cell, std::unique_ptr<Item> item);
     bool list(Cell cell, Item& item);
 
@@ -92,6 +99,9 @@ public:
     bool onLoad(ByteReader& in) override;
 
 private:
+    /// The record: the ids of the gases, `noOid` after the last.
+    using Ids = std::array<Oid, capacity>;
+
     std::vector<std::unique_ptr<Gas>> held_;
     std::vector<Oid> ids_;
 };

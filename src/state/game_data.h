@@ -128,8 +128,8 @@ private:
     void initIdentifiedList();
 
     /// Writes or reads every field of the record, in the format of the open run file.
-    template <typename Direction>
-    void transferRecord(Direction direction, Oid& identifiedListOID);
+    template <typename Io>
+    void fields(Io& io, Oid& identifiedListOID);
     void fillWhatOldestFormatLacks();
     bool isSound() const;
 

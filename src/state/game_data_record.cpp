@@ -8,6 +8,7 @@
 #include "state/persistant_object_manager.h"
 #include "support/bytes.h"
 #include "support/enums.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
@@ -45,6 +46,13 @@ constexpr Layout oldestLayout{.size = 4288,
                               .craftScrollFloors = 10,
                               .hasHardMode = false};
 
+// A table that grows past the newest layout would be left out of the record and drawn afresh at every load: it needs
+// a layout of its own.
+static_assert(newestLayout.itemTypes == itemTypeCount);
+static_assert(newestLayout.scrollAppearances == scrollAppearanceCount);
+static_assert(newestLayout.roomTypes == GameData::roomTypeSlots);
+static_assert(newestLayout.recipes == recipeCount);
+
 // Places in `specialFloors` of what the oldest format lacks.
 constexpr int firstCraftScrollFloor = 61;
 constexpr int firstSpareFloor = 104;
@@ -54,24 +62,6 @@ const Layout& openLayout() {
     if (version >= SaveFormatVersion::V1200) return newestLayout;
     return version == SaveFormatVersion::V1100 ? olderLayout : oldestLayout;
 }
-
-/// `Writing` and `Reading` take a field the same way, so that the order of the record is written down once.
-struct Writing {
-    ByteWriter& out;
-
-    void field(Storable auto value) { out.i32(value); }
-    void field(float value) { out.f32(value); }
-};
-
-struct Reading {
-    ByteReader& in;
-
-    template <Storable T>
-    void field(T& value) {
-        value = static_cast<T>(in.i32());
-    }
-    void field(float& value) { value = in.f32(); }
-};
 
 bool isPermutation(std::span<const int> slots) {
     for (int wanted = 0; wanted < std::ssize(slots); ++wanted) {
@@ -92,30 +82,22 @@ bool isSoundRecipe(const RecipeInfo& recipe) {
 
 }  // namespace
 
-template <typename Direction>
-void GameData::transferRecord(Direction direction, Oid& identifiedListOID) {
+template <typename Io>
+void GameData::fields(Io& io, Oid& identifiedListOID) {
     const Layout& layout = openLayout();
-    const auto fields = [&](auto&... values) { (direction.field(values), ...); };
-    const auto all = [&](auto&& values) {
-        for (auto& value : values) direction.field(value);
-    };
-    const auto special = [&](int first, int last) { all(std::span(specialFloors).subspan(first, last - first + 1)); };
+    const auto special = [&](int first, int last) { io(std::span(specialFloors).subspan(first, last - first + 1)); };
 
-    all(std::span(expressionRate_).first(layout.itemTypes));
-    fields(identifiedListOID);
-    all(potionIndex_);
-    all(std::span(scrollIndex_).first(layout.scrollAppearances));
-    all(std::span(roomFirstFloor).first(layout.roomTypes));
-    all(std::span(roomRate).first(layout.roomTypes));
-    for (RoomPlacement& room : std::span(roomPlacement).first(layout.roomTypes)) fields(room.first, room.count);
-    all(floorOID);
+    io(std::span(expressionRate_).first(layout.itemTypes), identifiedListOID, potionIndex_,
+       std::span(scrollIndex_).first(layout.scrollAppearances), std::span(roomFirstFloor).first(layout.roomTypes),
+       std::span(roomRate).first(layout.roomTypes));
+    for (RoomPlacement& room : std::span(roomPlacement).first(layout.roomTypes)) io(room.first, room.count);
+    io(floorOID);
     for (RecipeInfo& recipe : std::span(equipmentRecipe_).first(layout.recipes)) {
-        fields(recipe.materialA, recipe.countA, recipe.materialB, recipe.countB);
+        io(recipe.materialA, recipe.countA, recipe.materialB, recipe.countB);
     }
 
     special(0, 26);
-    all(cliffFloors);
-    fields(generatorMarks.overgrown, generatorMarks.flooded);
+    io(cliffFloors, generatorMarks.overgrown, generatorMarks.flooded);
     special(27, 46);
     special(77, 85);
     special(47, firstCraftScrollFloor + layout.craftScrollFloors - 1);
@@ -123,15 +105,13 @@ void GameData::transferRecord(Direction direction, Oid& identifiedListOID) {
     special(112, 117);
     special(90, 103);
 
-    fields(runKills, startMaxGroundLevel, runMaxGroundLevel);
-    all(runFoundItemBits_.words);
-    all(runFoundCreatureBits_.words);
-    all(runFoundStructureBits_.words);
+    io(runKills, startMaxGroundLevel, runMaxGroundLevel, runFoundItemBits_.words, runFoundCreatureBits_.words,
+       runFoundStructureBits_.words);
     if (layout.hasHardMode) {
-        all(hardModeUnlockItem);
+        io(hardModeUnlockItem);
         special(firstSpareFloor, 111);
     }
-    fields(heroOID_);
+    io(heroOID_);
 }
 
 int GameData::getDataSize() const {
@@ -141,12 +121,14 @@ int GameData::getDataSize() const {
 void GameData::onSave(ByteWriter& out) {
     if (Player* hero = Player::getInstance()) heroOID_ = hero->getOID();
     Oid identifiedListOID = oidOf(identifiedList_.get());
-    transferRecord(Writing{out}, identifiedListOID);
+    RecordWriter io(out);
+    fields(io, identifiedListOID);
 }
 
 bool GameData::onLoad(ByteReader& in) {
     Oid identifiedListOID = noOid;
-    transferRecord(Reading{in}, identifiedListOID);
+    RecordReader io(in);
+    fields(io, identifiedListOID);
 
     const Layout& layout = openLayout();
     initExpressionRateTable(layout.itemTypes);

@@ -11,6 +11,7 @@
 #include "support/enums.h"
 #include "support/log.h"
 #include "support/random.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
@@ -83,40 +84,54 @@ Actor* GroundLevelData::createMonster(Cell cell, ActorKind kind, bool mayBeAslee
     return monster;
 }
 
+/// What the record holds in place of the objects that the floor owns.
+struct GroundLevelData::Links {
+    std::array<Oid, structureCapacity> structures{};
+    Oid visitTable = noOid;
+    Oid dropList = noOid;
+    Oid gasList = noOid;
+    Oid actorList = noOid;
+};
+
+template <typename Io>
+void GroundLevelData::fields(Io& io, Links& links) {
+    io.i8(tiles_);
+    io(links.structures, links.visitTable, links.dropList, links.gasList, links.actorList, entryCell.x, entryCell.y);
+    io.pad(reservedBytes);
+}
+
 void GroundLevelData::onSave(ByteWriter& out) {
     if (savedOID() == 0) logDiagnostic("GroundLevelData::onSave  %d\n", savedOID());
-    out.i8s(tiles_);
-    out.i32s(structureIds_);
-    for (auto unused = std::ssize(structureIds_); unused < structureCapacity; ++unused) out.i32(noOid);
-    out.i32(oidOf(visitTable.get()));
-    out.i32(oidOf(dropList.get()));
-    out.i32(oidOf(gasList.get()));
+    Links links;
+    links.structures.fill(noOid);
+    std::ranges::copy(structureIds_, links.structures.begin());
+    links.visitTable = oidOf(visitTable.get());
+    links.dropList = oidOf(dropList.get());
+    links.gasList = oidOf(gasList.get());
+    // The roster is read from the rules engine, so it is saved with every save of its floor.
     if (actorList) actorList->save();
-    out.i32(oidOf(actorList.get()));
-    out.i32(entryCell.x);
-    out.i32(entryCell.y);
-    out.fill(reservedBytes);
+    links.actorList = oidOf(actorList.get());
+    RecordWriter io(out);
+    fields(io, links);
 }
 
 bool GroundLevelData::onLoad(ByteReader& in) {
-    in.i8s(tiles_);
+    Links links;
+    RecordReader io(in);
+    fields(io, links);
     if (!std::ranges::all_of(tiles_, isKnownTile)) return false;
-    loadStructures(in);
+    loadStructures(links.structures);
 
     auto& store = PersistantObjectManager::getInstance();
-    visitTable = store.load<MapVisitTableData>(in.i32());
-    dropList = store.load<DropItemData>(in.i32());
-    gasList = store.load<GasListData>(in.i32());
-    actorList = store.load<ActorListData>(in.i32());
-    entryCell.x = in.i32();
-    entryCell.y = in.i32();
-    in.skip(reservedBytes);
+    visitTable = store.load<MapVisitTableData>(links.visitTable);
+    dropList = store.load<DropItemData>(links.dropList);
+    gasList = store.load<GasListData>(links.gasList);
+    actorList = store.load<ActorListData>(links.actorList);
     return in.ok();
 }
 
-void GroundLevelData::loadStructures(ByteReader& in) {
-    structureIds_.resize(structureCapacity);
-    in.i32s(structureIds_);
+void GroundLevelData::loadStructures(std::span<const Oid> ids) {
+    structureIds_.assign(ids.begin(), ids.end());
     for (Oid& id : structureIds_) {
         if (auto structure = PersistantObjectManager::getInstance().load<Structure>(id)) {
             heldStructures_.push_back(std::move(structure));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "runtime/grid/tile_type.h"
@@ -57,7 +58,11 @@ public:
     bool onLoad(ByteReader& in) override;
 
 private:
-    void loadStructures(ByteReader& in);
+    struct Links;
+    /// The record, for both directions. What the floor owns goes by its ids.
+    template <typename Io>
+    void fields(Io& io, Links& links);
+    void loadStructures(std::span<const Oid> ids);
 
     std::array<TileType, gridCellCount> tiles_{};
     /// Up to the last entry in use; a struck entry is `noOid`.

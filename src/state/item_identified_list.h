@@ -25,6 +25,11 @@ public:
     int getDataSize() const override;
     void onSave(ByteWriter& out) override;
     bool onLoad(ByteReader& in) override;
+
+private:
+    /// The record in the layout of the open run file, for both directions.
+    template <typename Io>
+    void fields(Io& io);
 };
 
 }  // namespace vorthane

@@ -2,6 +2,7 @@
 
 #include "support/bytes.h"
 #include "support/log.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 
@@ -11,11 +12,13 @@ MapVisitTableData::MapVisitTableData() : PersistantObject(ObjectTypeCode::MapVis
 
 void MapVisitTableData::onSave(ByteWriter& out) {
     if (savedOID() == 0) logDiagnostic("MapVisitTableData::onSave  %d\n", savedOID());
-    out.i8s(visited_);
+    RecordWriter io(out);
+    fields(io);
 }
 
 bool MapVisitTableData::onLoad(ByteReader& in) {
-    in.i8s(visited_);
+    RecordReader io(in);
+    fields(io);
     return in.ok();
 }
 

@@ -24,6 +24,8 @@ public:
     bool onLoad(ByteReader& in) override;
 
 private:
+    void fields(auto& io) { io.u8(visited_); }
+
     std::array<bool, gridCellCount> visited_{};
 };
 

@@ -33,10 +33,6 @@ std::int32_t ServerTime::getSeconds() {
     return static_cast<std::int32_t>(deviceSeconds() + offset.value_or(0));
 }
 
-bool ServerTime::isSychronized() {
-    return offset.has_value();
-}
-
 std::string ServerTime::convertHHMMSS(int seconds) {
     return SPRINTF2("%02d:%02d:%02d", seconds / secondsPerHour, seconds % secondsPerHour / secondsPerMinute,
                     seconds % secondsPerMinute);

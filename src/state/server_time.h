@@ -17,7 +17,6 @@ public:
 
     static void syncTime(std::int32_t serverSeconds);
     static std::int32_t getSeconds();
-    static bool isSychronized();
 
     /// "04:00:00" for 14400. Hours do not wrap.
     static std::string convertHHMMSS(int seconds);

@@ -56,10 +56,6 @@ void TextDataManager::unloadTextData() {
     loaded = {};
 }
 
-const std::string& TextDataManager::getLoadedName() {
-    return loaded.fileName;
-}
-
 const char* TextDataManager::getText(TextId id) {
     return toIndex(id) < loaded.offsets.size() ? &loaded.pool[loaded.offsets[toIndex(id)]] : nullptr;
 }

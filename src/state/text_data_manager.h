@@ -14,9 +14,6 @@ public:
     static bool loadTextData(std::string_view name, std::string_view fallbackName);
     static void unloadTextData();
 
-    /// The file that is loaded; empty when none is.
-    static const std::string& getLoadedName();
-
     /// Null when no table is loaded or the id lies outside it. Valid until the next load or unload.
     static const char* getText(TextId id);
 

@@ -53,10 +53,6 @@ void KTRSpineAnimation::setParticlePosition(int index) {
     particleNode_->setPosition(getBonePosition(particleBone_) + particleOffset_.rotated(turn));
 }
 
-void KTRSpineAnimation::setVisibleParticle(int index, bool visible) {
-    if (index == 0 && particleNode_) particleNode_->setVisible(visible);
-}
-
 void KTRSpineAnimation::removeParticleNode(int index) {
     if (checkIndex(particleCapacity, index)) particleNode_.remove();
 }

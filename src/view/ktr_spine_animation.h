@@ -27,7 +27,6 @@ public:
     /// Puts a layout on a bone and plays it once. Only index 0 exists; nothing happens while it is taken.
     void addParticleNode(int index, std::string_view file, std::string_view bone, engine::Vec2 offset, float scale);
     void setParticlePosition(int index);
-    void setVisibleParticle(int index, bool visible);
     void removeParticleNode(int index);
 
     /// Goes through the animation at once and stays on its last frame. Nothing happens when there is no such animation.

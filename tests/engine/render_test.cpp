@@ -2,6 +2,7 @@
 #include "assets/art/texture_form.h"
 #include "engine/desktop/offscreen.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene_fixture.h"
@@ -162,6 +163,121 @@ TEST_F(RenderTest, AMagnifiedLabelHasSharpEdgesAndItsOutline) {
         crossed += pixel.r > 240 ? 'o' : pixel.b > 240 ? 'I' : pixel == nothing ? ' ' : '~';
     }
     EXPECT_THAT(crossed, testing::MatchesRegex(" +~{0,2}o{2,5}~{0,2}I{6,}~{0,2}o{2,5}~{0,2} +"));
+}
+
+/// A picture that is opaque all over the screen hides what lies under it, which need not be drawn; one that lets any of
+/// it through does not.
+TEST_F(RenderTest, WhatLiesUnderAPictureShowsWhereverThePictureLetsItThrough) {
+    // Two texels each way, 40 and 41 of 64 across, 20 and 21 down, let all through.
+    Bitmap holed = Bitmap::filled(64, 64, blue);
+    for (const int x : {40, 41}) {
+        for (const int y : {20, 21}) holed.at(x, y) = Rgba{0, 0, 0, 0};
+    }
+    const auto solid = std::make_shared<const Texture>(Bitmap::filled(64, 64, blue));
+    const auto withHole = std::make_shared<const Texture>(std::move(holed));
+    // Over the whole screen, from -14 to 114 each way.
+    const auto cover = [&](const std::shared_ptr<const Texture>& texture) -> Sprite& {
+        Sprite& sprite =
+            scene.add<Sprite>(std::make_shared<const SpriteFrame>(SpriteFrame::whole(texture, {128, 128})));
+        sprite.setPosition(50, 50);
+        return sprite;
+    };
+    const std::tuple<const char*, std::function<void()>, Vec2, Rgba> cases[] = {
+        {"opaque", [&] { cover(solid); }, {50, 50}, blue},
+        {"turned over", [&] { cover(solid).setFlipped(true, true); }, {50, 50}, blue},
+        {"faded", [&] { cover(solid).setOpacity(128); }, {50, 50}, Rgba{127, 0, 128}},
+        {"added", [&] { cover(solid).setBlendMode(BlendMode::Additive); }, {50, 50}, Rgba{255, 0, 255}},
+        {"turned", [&] { cover(solid).setRotation(45); }, {1, 1}, red},
+        {"short of an edge", [&] { cover(solid).setPosition(50, 70); }, {50, 2}, red},
+        {"with a hole", [&] { cover(withHole); }, {67, 72}, red},
+        {"with a hole, turned over", [&] { cover(withHole).setFlipped(true, false); }, {32, 72}, red},
+    };
+    for (const auto& [look, place, point, colour] : cases) {
+        scene.removeAllChildren();
+        addSquare(red);
+        place();
+        // What the textures hold is known to the renderer from their first frame on.
+        director().capture();
+        EXPECT_THAT(pixelAt(static_cast<int>(point.x), static_cast<int>(point.y)), IsAbout(colour)) << look;
+    }
+}
+
+/// A large picture that holds nothing in its middle is drawn only around it, which shows whatever lies under it there.
+TEST_F(RenderTest, ALargePictureChangesNothingWhereItHoldsNothingAndAllElsewhere) {
+    constexpr int side = 300;
+    director().setWindowSize({side, side});
+    // A frame of blue, 16 texels wide, around 96 by 96 that hold nothing, or next to nothing.
+    const auto framed = [](Rgba inside) {
+        Bitmap pixels = Bitmap::filled(128, 128, blue);
+        for (int y = 16; y < 112; ++y) {
+            for (int x = 16; x < 112; ++x) pixels.at(x, y) = inside;
+        }
+        return std::make_shared<const Texture>(std::move(pixels));
+    };
+    const auto pixel = [](int x, int y) { return director().capture().at(x, side - 1 - y); };
+    const std::tuple<const char*, Rgba, BlendMode, Rgba, Rgba> cases[] = {
+        {"nothing", {0, 0, 0, 0}, BlendMode::Normal, red, blue},
+        {"nothing, multiplied", {0, 0, 0, 0}, BlendMode::Multiply, red, nothing},
+        {"a glow without cover", {0, 0, 200, 0}, BlendMode::Additive, Rgba{255, 0, 200}, Rgba{255, 0, 255}},
+        {"a faint veil", {0, 0, 3, 3}, BlendMode::Normal, Rgba{252, 0, 3}, blue},
+    };
+    for (const auto& [inside, texel, blend, middle, edge] : cases) {
+        scene.removeAllChildren();
+        Sprite& under = addSquare(red);
+        under.setScale(3);
+        Sprite& picture =
+            scene.add<Sprite>(std::make_shared<const SpriteFrame>(SpriteFrame::whole(framed(texel), {256, 256})));
+        picture.setBlendMode(blend).setPosition(150, 150);
+        // What the texture holds is known to the renderer from its first frame on.
+        director().capture();
+        EXPECT_THAT(pixel(150, 150), IsAbout(middle)) << inside;
+        EXPECT_THAT(pixel(40, 150), IsAbout(edge)) << inside;
+    }
+}
+
+/// Frame after frame on a kept picture, as the window draws, each compared with a fresh drawing of the same frame.
+TEST_F(RenderTest, AKeptPictureDrawnAgainOnlyWhereFramesDifferMatchesAFreshDrawing) {
+    Bitmap checks = Bitmap::filled(4, 4, blue);
+    for (int i = 0; i < 4; ++i) checks.at(i, i) = red;
+    const auto texture = std::make_shared<Texture>(std::move(checks));
+    const auto checked = std::make_shared<const SpriteFrame>(SpriteFrame::whole(texture, {30, 30}));
+
+    addSquare({30, 60, 90}).setScale(0.9f);
+    Sprite& moving = scene.add<Sprite>(checked);
+    moving.setPosition(30, 30);
+    Sprite& leaving = scene.add<Sprite>(checked);
+    leaving.setPosition(45, 40).setRotation(30).setOpacity(160);
+    Sprite& shaded = addSquare(red);
+    shaded.setScale(0.25f).setPosition(70, 10);
+    shaded.setShader("gray.vsh", "gray.fsh").setUniform("u_interpolate", 1.f);
+    ScrollView& window = scene.add<ScrollView>();
+    window.setSize({30, 30}).setAnchor(0, 0).setPosition(5, 65);
+    window.add<Sprite>(checked).setAnchor(0, 0).setScale(1.5f);
+
+    const std::tuple<const char*, bool, std::function<void()>> frames[] = {
+        {"the first frame", true, [] {}},
+        {"the same again", false, [] {}},
+        {"a sprite moved by less than a pixel", true, [&] { moving.setPosition(30.3f, 30); }},
+        {"a sprite moved", true, [&] { moving.setPosition(50, 35); }},
+        {"a sprite came between two", true,
+         [&] { scene.add<Sprite>(checked).setBlendMode(BlendMode::Additive).setPosition(40, 60).setZOrder(0); }},
+        {"a sprite went", true, [&] { leaving.removeFromParent(); }},
+        {"a texture's pixels changed", true,
+         [&] {
+             texture->edit().at(3, 0) = Rgba{0, 255, 0};
+         }},
+        {"a uniform changed", true, [&] { shaded.shader()->setUniform("u_interpolate", 0.3f); }},
+        {"a clip moved", true, [&] { window.setPosition(10, 60); }},
+        {"nothing more", false, [] {}},
+    };
+    GlRenderer canvas(director().assets());
+    for (const auto& [frame, changes, change] : frames) {
+        change();
+        DrawList list;
+        director().draw(list);
+        EXPECT_EQ(canvas.drawOnCanvas(list), changes) << frame;
+        EXPECT_TRUE(canvas.readCanvas().pixels == director().capture().pixels) << frame;
+    }
 }
 
 }  // namespace

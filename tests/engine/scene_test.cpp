@@ -45,7 +45,7 @@ TEST_F(SceneTest, DrawsByZOrderThenByArrivalWithNegativeChildrenBehindTheParent)
 
 TEST_F(SceneTest, OpacityReachesChildrenOnlyWhenCascading) {
     Node& parent = scene.add().setOpacity(51);
-    parent.add<ColorLayer>();
+    parent.add<ColorLayer>(white);
     EXPECT_EQ(drawn().quads().at(0)[0].color.a, 255);
     parent.setCascading(true);
     EXPECT_EQ(drawn().quads().at(0)[0].color.a, 51);
@@ -56,6 +56,27 @@ TEST_F(SceneTest, SpritesOfOneTextureShareABatchAndThoseOffScreenAreSkipped) {
     for (const float x : {-11.f, -9.f, 600.f, 1289.f, 1291.f}) scene.add<Sprite>("a.png").setPosition(x, 100);
     EXPECT_EQ(drawn().quads().size(), 3u);
     EXPECT_EQ(drawn().batches().size(), 1u);
+}
+
+/// A frame starts from black: what adds no colour changes a pixel only where something lies under it already.
+TEST_F(SceneTest, AQuadThatAddsNoColourIsLeftOutWhereNothingLiesUnderIt) {
+    addFrame("a.png", {20, 20});
+    const auto place = [&](float x, Color color) -> Sprite& {
+        Sprite& sprite = scene.add<Sprite>("a.png");
+        sprite.setPosition(x, 100).setColor(color);
+        return sprite;
+    };
+    place(100, black);
+    place(110, black);
+    place(300, white).setOpacity(128);
+    place(310, black).setBlendMode(BlendMode::Multiply);
+    place(500, black).setShader("gray.vsh", "gray.fsh");
+    place(700, black).setOpacity(0);
+
+    const DrawList list = drawn();
+    std::vector<float> leftEdges;
+    for (const Quad& quad : list.quads()) leftEdges.push_back(quad[0].position.x);
+    EXPECT_THAT(leftEdges, ElementsAre(290, 300, 490));
 }
 
 TEST_F(SceneTest, ASpriteJoinsAnEarlierBatchOfItsTextureOnlyPastWhatCannotOverlapIt) {

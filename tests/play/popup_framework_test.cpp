@@ -24,8 +24,6 @@ public:
     void afterOpenAnimation() override { note("open"); }
     void afterCloseAnimation() override { note("closed"); }
     void onSystemBackKey() override { note("back"); }
-    void refresh(int code) override { note("refresh " + std::to_string(code)); }
-    void invalidated() override { note("invalidated"); }
 
 private:
     void note(const std::string& what) { calls_.push_back(name() + " " + what); }
@@ -94,15 +92,6 @@ TEST_F(PopupStack, AFullStackRefusesAnotherWindowWithoutAWordToTheOthers) {
     EXPECT_THAT(stack.takeCalls(), ElementsAre());
 }
 
-TEST_F(PopupStack, RefreshAndInvalidationReachEveryOpenWindowBottomFirst) {
-    stack.open("A", true);
-    stack.open("B", false);
-    stack.takeCalls();
-    stack.refresh(7);
-    stack.invalidated();
-    EXPECT_THAT(stack.takeCalls(), ElementsAre("A refresh 7", "B refresh 7", "A invalidated", "B invalidated"));
-}
-
 TEST_F(PopupStack, AWindowGrowsOutOfItsOriginAndShrinksBackIntoIt) {
     const engine::Vec2 origin{120, 80};
     stack.openFrom(origin);
@@ -155,41 +144,18 @@ TEST(RichTextMarkup, ALabelCanBeRefilledAndShrinksItsTextToFit) {
     EXPECT_EQ(refilled.runs().front().color.rgb(), colors::gold);
 }
 
-TEST(RichTextMarkup, ANewRichTextStartsWhiteInTheGamesFontAtTheUsualSize) {
-    const GameDriver game;
-    const auto text = createRichText("plain<CF3F300FF>gold", {300, 50});
-    EXPECT_EQ(text->format().box, (engine::Size{300, 50}));
-    ASSERT_EQ(text->runs().size(), 2U);
-    EXPECT_EQ(text->runs()[0].color, engine::Rgba::of(engine::white));
-    EXPECT_EQ(text->runs()[0].fontSize, 24);
-    EXPECT_EQ(text->runs()[0].font, getText(Text::FontFile));
-    EXPECT_EQ(text->runs()[1].color, (engine::Rgba{243, 243, 0, 255}));
-}
-
-TEST(ImageHolders, HideTradePlacesWithASkeletonAndShedItsIcon) {
+TEST(ImageHolders, ASkeletonIconIsCentredInItsHolderInPlaceOfTheLast) {
     const GameDriver game;
     engine::Node card;
-    card.addChild(std::make_unique<engine::Node>(), 3).setName("holder").setTag(5).setPosition({30, 40});
     card.add<engine::Node>().setName("frame");
 
-    findImageViewAndHide(card, "holder");
-    findImageViewAndHide(card, "missing");
-    EXPECT_FALSE(card.get("holder").isVisible());
-
+    EXPECT_EQ(findImageViewAndAddSpine(card, "missing", createSpineIcon(ItemType::Gold)), nullptr);
     findImageViewAndAddSpine(card, "frame", createSpineIcon(ItemType::Gold));
-    ASSERT_NE(card.get("frame").find("icon"), nullptr);
-    findImageViewAndRemoveSpine(card, "frame");
-    findImageViewAndRemoveSpine(card, "missing");
-    EXPECT_EQ(card.get("frame").find("icon"), nullptr);
-
-    EXPECT_EQ(findImageViewAndConvertToSpine(card, "missing", createSpineIcon(ItemType::Gold)), nullptr);
-    const KTRSpineAnimation* skeleton = findImageViewAndConvertToSpine(card, "holder", createSpineIcon(ItemType::Gold));
-    ASSERT_NE(skeleton, nullptr);
-    EXPECT_EQ(card.find("holder"), skeleton);
-    EXPECT_EQ(skeleton->position(), (engine::Vec2{30, 40}));
-    EXPECT_EQ(skeleton->tag(), 5);
-    EXPECT_EQ(skeleton->zOrder(), 3);
-    EXPECT_EQ(card.children().size(), 2U);
+    findImageViewAndAddSpine(card, "frame", createSpineIcon(ItemType::Gold));
+    const engine::Node& frame = card.get("frame");
+    ASSERT_EQ(frame.children().size(), 1U);
+    EXPECT_EQ(frame.children()[0]->name(), "icon");
+    EXPECT_EQ(frame.children()[0]->position(), frame.centre());
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(CreatureRecord, HoldsFifteenBuffsAndRefusesNonsense) {
         return into.onLoad(in) ? static_cast<int>(into.buffs.activeTypes().size()) : -1;
     };
     EXPECT_EQ(loads(record), 15);
-    for (const auto& [offset, value] : {std::pair{0, 59}, {0, 0}, {5, 50}, {19, 0}}) {
+    for (const auto& [offset, value] : {std::pair{0, actorKindCount}, {0, 0}, {5, 50}, {19, 0}}) {
         Bytes damaged = record;
         damaged[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value);
         EXPECT_EQ(loads(damaged), -1) << offset;

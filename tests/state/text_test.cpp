@@ -37,7 +37,6 @@ TEST_F(Texts, AMissingOrMalformedTableFallsBack) {
         EXPECT_FALSE(TextDataManager::loadTextData(bad, "missing")) << bad;
         EXPECT_EQ(TextDataManager::getText(TextId{0}), nullptr);
         EXPECT_TRUE(TextDataManager::loadTextData(bad, "good"));
-        EXPECT_EQ(TextDataManager::getLoadedName(), "good");
     }
     EXPECT_STREQ(TextDataManager::getText(TextId{0}), "c");
     EXPECT_STREQ(TextDataManager::getText(TextId{1}), "ab");
@@ -75,7 +74,7 @@ TEST_F(Texts, ABadFormatIsReportedAndBounded) {
 TEST(ServerTime, KeepsItsOffsetFromTheDeviceClock) {
     int now = 1000;
     ServerTime::reset([&] { return now; });
-    EXPECT_FALSE(ServerTime::isSychronized());
+    EXPECT_EQ(ServerTime::getSeconds(), 1000);
     ServerTime::syncTime(4600);
     now += 60;
     EXPECT_EQ(ServerTime::getSeconds(), 4660);

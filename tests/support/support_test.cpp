@@ -1,3 +1,5 @@
+#include <array>
+#include <bitset>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -6,6 +8,7 @@
 #include "support/data_folder.h"
 #include "support/log.h"
 #include "support/random.h"
+#include "support/record_io.h"
 #include "support/settings.h"
 
 namespace vorthane {
@@ -39,6 +42,65 @@ TEST(Bytes, ReadingPastTheEndYieldsZeroAndFailsForGood) {
     EXPECT_EQ(in.i32(), 0);
     EXPECT_EQ(in.u8(), 0);
     EXPECT_FALSE(in.ok());
+}
+
+enum class Shade : std::int32_t { None = -1, Dark = 3 };
+
+/// A record with a field of every width, listed once for both directions.
+struct Sample {
+    struct Pair {
+        std::int16_t low = 0;
+        std::int16_t high = 0;
+        void fields(auto& io) { io.i16(low, high); }
+        bool operator==(const Pair&) const = default;
+    };
+
+    Shade shade = Shade::None;
+    int cellX = 0;
+    int level = 0;
+    bool flag = false;
+    float rate = 0;
+    std::array<Pair, 2> pairs{};
+    std::bitset<64> bits;
+
+    void fields(auto& io) {
+        io(shade);
+        io.i8(cellX);
+        io.u8(level, flag);
+        io.pad(1);
+        io(rate, pairs);
+        io.words(bits);
+    }
+    bool operator==(const Sample&) const = default;
+};
+
+TEST(Records, AreWrittenAndReadByOneListOfFields) {
+    Sample sample{.shade = Shade::Dark, .cellX = -1, .level = 200, .flag = true, .rate = 1.5F};
+    sample.pairs = {{{-2, 7}, {0, 1}}};
+    sample.bits.set(0).set(33).set(63);
+
+    ByteWriter out;
+    RecordWriter writer(out);
+    sample.fields(writer);
+    EXPECT_THAT(out.data(), ElementsAre(3, 0, 0, 0, 0xFF, 200, 1, 0, 0, 0, 0xC0, 0x3F, 0xFE, 0xFF, 7, 0, 0, 0, 1, 0, 1,
+                                        0, 0, 0, 2, 0, 0, 0x80));
+
+    // Narrow fields widen by their own sign; any byte but 0 sets a flag.
+    Bytes bytes = out.data();
+    bytes[6] = 0x40;
+    ByteReader in(bytes);
+    RecordReader reader(in);
+    Sample loaded;
+    loaded.fields(reader);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(in.remaining(), 0U);
+    EXPECT_EQ(loaded, sample);
+
+    ByteReader cut(ByteSpan(bytes).first(bytes.size() - 1));
+    RecordReader shortReader(cut);
+    Sample partial;
+    partial.fields(shortReader);
+    EXPECT_FALSE(cut.ok());
 }
 
 TEST(Random, ASeedFixesTheSequenceAndAnEmptyRangeIsSafe) {

@@ -75,7 +75,7 @@ TEST_F(SkeletonNodeTest, TheFinalFrameIsReachedEvenInSlowMotion) {
     EXPECT_EQ(figure.getBonePosition("hand").x, 1000);
 }
 
-TEST_F(SkeletonNodeTest, TheOneParticleFollowsItsBoneAndHidesOnRequest) {
+TEST_F(SkeletonNodeTest, TheOneParticleFollowsItsBoneUntilRemoved) {
     director().assets().addFile("flame.csb", "{}");
     KTRSpineAnimation& figure = addFigure();
     figure.addParticleNode(1, "flame.csb", "hand", {}, 1);
@@ -86,10 +86,6 @@ TEST_F(SkeletonNodeTest, TheOneParticleFollowsItsBoneAndHidesOnRequest) {
     figure.update(1);
     ASSERT_EQ(figure.children().size(), 1U);
     EXPECT_EQ(figure.children()[0]->position(), (Vec2{100, 5}));
-    figure.setVisibleParticle(0, false);
-    EXPECT_FALSE(figure.children()[0]->isVisible());
-    figure.setVisibleParticle(0, true);
-    EXPECT_TRUE(figure.children()[0]->isVisible());
     figure.removeParticleNode(0);
     EXPECT_TRUE(figure.children().empty());
 }

@@ -69,11 +69,12 @@ private:
 
     void handleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
+            case SDL_WINDOWEVENT_EXPOSED: return window_.showAgain();
             case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
             // Not every window manager says that it has restored a window, but each gives it the keyboard.
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_RESTORED: return setInBackground(false);
+            case SDL_WINDOWEVENT_RESTORED: window_.showAgain(); return setInBackground(false);
             default: return;
         }
     }

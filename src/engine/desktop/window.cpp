@@ -117,8 +117,13 @@ void Window::present() {
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     const Fit fit = fitInto(width, height);
     director().draw(drawList_, fit.scale);
-    renderer_.render(drawList_, static_cast<int>(fit.corner.x), static_cast<int>(fit.corner.y));
+    const bool changed = renderer_.drawOnCanvas(drawList_);
+    const std::array<int, 4> placement{width, height, static_cast<int>(fit.corner.x), static_cast<int>(fit.corner.y)};
+    // The window keeps its pixels, so a frame like the last need not be sent to it again.
+    if (!changed && shown_ == placement) return;
+    renderer_.showCanvas({static_cast<float>(width), static_cast<float>(height)}, placement[2], placement[3]);
     SDL_GL_SwapWindow(window_.get());
+    shown_ = placement;
 }
 
 Vec2 Window::toScreenPoint(int mouseX, int mouseY) const {

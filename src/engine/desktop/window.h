@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/gl_renderer.h"
@@ -23,8 +25,10 @@ public:
 
     /// Takes the icon from an asset. One that is missing or no picture is reported.
     void setIcon(std::string_view file);
-    /// Draws the director's scene and shows it.
+    /// Draws the director's scene, and shows it unless it shows exactly what is on the screen already.
     void present();
+    /// Has the next `present` show the picture even if it has not changed, as when the window's pixels were lost.
+    void showAgain() { shown_.reset(); }
     /// The screen point under a position of the mouse.
     Vec2 toScreenPoint(int mouseX, int mouseY) const;
     Bitmap capture(const DrawList& list) override { return renderer_.capture(list); }
@@ -49,6 +53,8 @@ private:
     ContextPtr context_;
     GlRenderer renderer_;
     DrawList drawList_;
+    /// Where the picture was last shown: the size of the window's pixels and the picture's corner in them.
+    std::optional<std::array<int, 4>> shown_;
 };
 
 }  // namespace vorthane::engine

@@ -28,6 +28,13 @@ Rect unite(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
+/// Whether the quad can only darken what lies under it: the plain program multiplies a texture by the vertex colours,
+/// and with no colour in them every blend mode leaves black as it is.
+bool addsNoColour(const Material& material, const Quad& quad) {
+    if (material.shader && material.shader->source()) return false;
+    return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.rgb() == black; });
+}
+
 /// The four cuts through a length with two borders. Borders that do not fit shrink together.
 std::array<float, 4> cuts(float length, float firstBorder, float lastBorder) {
     const float fit = firstBorder + lastBorder > length ? length / (firstBorder + lastBorder) : 1;
@@ -42,6 +49,7 @@ void DrawList::reset(Size screen, float pixelsPerPoint) {
     clips_.assign(1, Rect::of(screen));
     arrivals_.clear();
     batchOfArrival_.clear();
+    reachOfArrival_.clear();
     quads_.clear();
     batches_.clear();
     arranged_ = true;
@@ -135,6 +143,7 @@ void DrawList::append(const Material& material, const Quad& quad, const Rect& bo
     const float slack = 1 / pixelsPerPoint_;
     const Rect seen =
         clip.intersection({bounds.x - slack, bounds.y - slack, bounds.width + 2 * slack, bounds.height + 2 * slack});
+    if (addsNoColour(material, quad) && !liesOverAnother(seen)) return;
     std::size_t joined = batches_.size();
     for (std::size_t back = 0; back < std::min(batchesLookedBack, batches_.size()); ++back) {
         const Batch& batch = batches_[batches_.size() - 1 - back];
@@ -152,7 +161,12 @@ void DrawList::append(const Material& material, const Quad& quad, const Rect& bo
     ++batches_[joined].quadCount;
     arrivals_.push_back(quad);
     batchOfArrival_.push_back(static_cast<std::uint32_t>(joined));
+    reachOfArrival_.push_back(seen);
     arranged_ = false;
+}
+
+bool DrawList::liesOverAnother(const Rect& seen) const {
+    return std::ranges::any_of(reachOfArrival_, [&](const Rect& reach) { return overlaps(reach, seen); });
 }
 
 void DrawList::arrange() const {

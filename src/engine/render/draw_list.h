@@ -21,6 +21,8 @@ struct Vertex {
     /// For a program that cross-fades: the same place in the second picture, and how much of that picture shows.
     Vec2 otherUv;
     float otherShare = 0;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Bottom left, bottom right, top right, top left.
@@ -33,7 +35,8 @@ struct Material {
 };
 
 /// One frame as quads, with those that look alike joined into batches. A quad joins an earlier batch of its look when
-/// nothing drawn since could overlap it, so every pixel still sees what covers it in drawing order. It knows no
+/// nothing drawn since could overlap it, so every pixel still sees what covers it in drawing order. A frame starts from
+/// black, so a quad that adds no colour, drawn where nothing lies yet, changes no pixel and is left out. It knows no
 /// graphics API. It points at textures and shaders, so it is good only until the scene next changes.
 class DrawList {
 public:
@@ -78,9 +81,15 @@ public:
         arrange();
         return batches_;
     }
+    /// In the order in which they were added, which is the order in which they cover one another.
+    const std::vector<Quad>& quadsAsAdded() const { return arrivals_; }
+    /// The index among `batches` of the batch that a quad, counted in the order of `quadsAsAdded`, joined.
+    std::size_t batchOfQuadAsAdded(std::size_t index) const { return batchOfArrival_[index]; }
 
 private:
     void append(const Material& material, const Quad& quad, const Rect& bounds);
+    /// Whether a quad drawn there would lie over one already in the list.
+    bool liesOverAnother(const Rect& seen) const;
     /// Puts the quads in the order of their batches.
     void arrange() const;
 
@@ -90,6 +99,8 @@ private:
     /// In the order in which they came, each with the batch that it joined.
     std::vector<Quad> arrivals_;
     std::vector<std::uint32_t> batchOfArrival_;
+    /// What each of them may cover.
+    std::vector<Rect> reachOfArrival_;
     mutable bool arranged_ = true;
     mutable std::vector<Quad> quads_;
     mutable std::vector<Batch> batches_;

@@ -13,35 +13,13 @@
 #include "support/bytes.h"
 #include "support/log.h"
 #include "support/random.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
 
 constexpr float actionSeconds = 0.67F;
 constexpr float fastActionSeconds = 0.2233378F;
-
-void writeStats(ByteWriter& out, const ActorStats& stats) {
-    for (const int field : {stats.hp, stats.hpMax, stats.sight, stats.attackRange}) out.i32(field);
-    for (const int field : {stats.attackMin, stats.attackMax, stats.accuracy}) out.i32(field);
-    out.f32(stats.criticalRate);
-    for (const int field : {stats.dodge, stats.defence, stats.apMove, stats.apAttack, stats.apOther}) out.i32(field);
-}
-
-ActorStats readStats(ByteReader& in) {
-    return {.hp = in.i32(),
-            .hpMax = in.i32(),
-            .sight = in.i32(),
-            .attackRange = in.i32(),
-            .attackMin = in.i32(),
-            .attackMax = in.i32(),
-            .accuracy = in.i32(),
-            .criticalRate = in.f32(),
-            .dodge = in.i32(),
-            .defence = in.i32(),
-            .apMove = in.i32(),
-            .apAttack = in.i32(),
-            .apOther = in.i32()};
-}
 
 /// A record without a bag in this place leaves it as it is, so the two that every creature needs stay.
 bool loadBag(std::unique_ptr<Bag>& bag, Oid oid) {
@@ -142,53 +120,40 @@ int Actor::getRandomDamage(int max) {
     return max < 1 ? 1 : rng::index(max, 10'000'000) + 1;
 }
 
+template <typename Io>
+void Actor::fields(Io& io, BagIds& bagIds) {
+    io(kind);
+    io.u8(creatureLevel);
+    io.i8(cell.x, cell.y);
+    io.u8(movedThisTurn, dodgedLastBlow, shieldBlocked);
+    io.pad(1);
+    io(holyState, stats, buffs, bagIds.bags, bagIds.spells);
+    io.u8(aware);
+    io(summonerOid, extraActionPoints);
+}
+
 void Actor::onSave(ByteWriter& out) {
     if (savedOID() == 0) logDiagnostic("Actor::onSave  %d\n", savedOID());
-
-    out.i32(kind);
-    out.u8(creatureLevel);
-    out.i8(cell.x);
-    out.i8(cell.y);
-    out.u8(movedThisTurn);
-    out.u8(dodgedLastBlow);
-    out.u8(shieldBlocked);
-    out.fill(1);
-    out.i32(holyState);
-    writeStats(out, stats);
-    buffs.save(out);
-    for (const auto& bag : bags) out.i32(oidOf(bag.get()));
-    out.i32(oidOf(spellBag.get()));
-    out.u8(aware);
-    out.i32(summonerOid);
-    out.i32(extraActionPoints);
+    BagIds bagIds;
+    for (std::size_t index = 0; index < bags.size(); ++index) bagIds.bags[index] = oidOf(bags[index].get());
+    bagIds.spells = oidOf(spellBag.get());
+    RecordWriter io(out);
+    fields(io, bagIds);
 }
 
 bool Actor::onLoad(ByteReader& in) {
-    kind = ActorKind{in.i32()};
-    creatureLevel = in.u8();
-    cell = {in.i8(), in.i8()};
-    movedThisTurn = in.flag();
-    dodgedLastBlow = in.flag();
-    shieldBlocked = in.flag();
-    in.skip(1);
-    holyState = in.i32();
-    stats = readStats(in);
-    buffs.load(in);
-    std::array<Oid, bagCount> bagOids{};
-    in.i32s(bagOids);
-    const Oid spellBagOid = in.i32();
-    aware = in.flag();
-    summonerOid = in.i32();
-    extraActionPoints = in.i32();
+    BagIds bagIds;
+    RecordReader io(in);
+    fields(io, bagIds);
 
     const bool placed = isOnGrid(cell) || cell == noCell;
     const bool sightFitsGrid = stats.sight >= 0 && stats.sight <= gridSize;
     if (!in.ok() || !isValid(kind) || !placed || !sightFitsGrid || stats.hpMax < 1) return false;
 
     for (std::size_t index = 0; index < bags.size(); ++index) {
-        if (!loadBag(bags[index], bagOids[index])) return false;
+        if (!loadBag(bags[index], bagIds.bags[index])) return false;
     }
-    return loadBag(spellBag, spellBagOid);
+    return loadBag(spellBag, bagIds.spells);
 }
 
 }  // namespace vorthane

@@ -501,6 +501,15 @@ private:
     bool bottleDew();
     void gainBagFrom(ItemType bagItem);
 
+    /// What the record holds in place of the bags.
+    struct BagIds {
+        std::array<Oid, bagCount> bags{};
+        Oid spells = noOid;
+    };
+    /// The part of the record that every creature has, for both directions.
+    template <typename Io>
+    void fields(Io& io, BagIds& bagIds);
+
     std::unique_ptr<ActorView> sprite_;
     bool hasSprite_ = false;
 };

@@ -20,6 +20,11 @@ struct ActorStats {
     int apAttack = 0;
     int apOther = 0;
 
+    void fields(auto& io) {
+        io(hp, hpMax, sight, attackRange, attackMin, attackMax, accuracy, criticalRate, dodge, defence, apMove,
+           apAttack, apOther);
+    }
+
     bool operator==(const ActorStats&) const = default;
 };
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "support/bytes.h"
 #include "support/enums.h"
 #include "support/log.h"
 
 namespace vorthane {
 namespace {
-
-constexpr int savedBuffSize = 20;
 
 /// The effects that only switch a state on. False for the others.
 bool addFlag(BuffTotals& totals, BuffType type) {
@@ -173,21 +170,6 @@ void merge(BuffInfo& held, const BuffInfo& repeat) {
     held.turns = std::max(held.turns, repeat.turns);
 }
 
-void write(ByteWriter& out, const BuffInfo& buff) {
-    out.i8(buff.type);
-    out.fill(1);
-    for (const std::int16_t field : {buff.turns, buff.value, buff.tickInterval, buff.tickAccumulator}) out.i16(field);
-    for (const std::int16_t delta : buff.statDelta) out.i16(delta);
-}
-
-BuffInfo read(ByteReader& in) {
-    BuffInfo buff{.type = BuffType{in.i8()}};
-    in.skip(1);
-    for (std::int16_t* field : {&buff.turns, &buff.value, &buff.tickInterval, &buff.tickAccumulator}) *field = in.i16();
-    for (std::int16_t& delta : buff.statDelta) delta = in.i16();
-    return buff;
-}
-
 }  // namespace
 
 std::int16_t BuffInfo::narrow(int number) {
@@ -252,27 +234,24 @@ void BuffSet::calcBuffValues() {
     }
 }
 
-void BuffSet::save(ByteWriter& out) const {
+BuffSet::SavedBuffs BuffSet::savedBuffs() const {
+    SavedBuffs saved{};
     int entry = 0;
     for (const auto& slot : slots_) {
         if (!slot) continue;
         if (entry < savedCapacity) {
-            write(out, *slot);
+            saved[static_cast<std::size_t>(entry)] = *slot;
         } else {
             logDiagnostic("buff %d does not fit the record\n", toInt(slot->type));
         }
         ++entry;
     }
-    for (; entry < savedCapacity; ++entry) {
-        out.i8(BuffType::None);
-        out.fill(savedBuffSize - 1);
-    }
+    return saved;
 }
 
-void BuffSet::load(ByteReader& in) {
+void BuffSet::restore(const SavedBuffs& saved) {
     slots_ = {};
-    for (int entry = 0; entry < savedCapacity; ++entry) {
-        const BuffInfo buff = read(in);
+    for (const BuffInfo& buff : saved) {
         if (isValid(buff.type)) slots_[toIndex(buff.type)] = buff;
     }
     calcBuffValues();

@@ -9,9 +9,6 @@
 
 namespace vorthane {
 
-class ByteReader;
-class ByteWriter;
-
 /// One active buff. Its fields are as wide as they are saved.
 struct BuffInfo {
     BuffType type = BuffType::None;
@@ -23,6 +20,12 @@ struct BuffInfo {
 
     /// The nearest number that a field can hold.
     static std::int16_t narrow(int number);
+
+    void fields(auto& io) {
+        io.i8(type);
+        io.pad(1);
+        io.i16(turns, value, tickInterval, tickAccumulator, statDelta);
+    }
 
     bool operator==(const BuffInfo&) const = default;
 };
@@ -102,8 +105,18 @@ public:
     /// Lets `ap` pass for a buff, unless it is permanent. Answers whether it has run out.
     bool runDown(BuffType type, int ap);
 
-    void save(ByteWriter& out) const;
-    void load(ByteReader& in);
+    /// The buffs as a record holds them: those of the lowest types, then empty entries.
+    using SavedBuffs = std::array<BuffInfo, savedCapacity>;
+    SavedBuffs savedBuffs() const;
+    /// Puts back the buffs of a record. An entry of no known type stays empty.
+    void restore(const SavedBuffs& saved);
+
+    template <typename Io>
+    void fields(Io& io) {
+        SavedBuffs saved = Io::isReading ? SavedBuffs{} : savedBuffs();
+        io(saved);
+        if constexpr (Io::isReading) restore(saved);
+    }
 
 private:
     void calcBuffValues();

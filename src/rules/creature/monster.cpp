@@ -10,6 +10,7 @@
 #include "state/persistant_object_manager.h"
 #include "support/bytes.h"
 #include "support/random.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
@@ -33,14 +34,21 @@ Monster::Monster() : Monster(0, noCell, ActorKind::None) {}
 
 Monster::Monster(int floor, Cell at, ActorKind actorKind) : Actor(floor, at, actorKind, ObjectTypeCode::Monster) {}
 
+template <typename Io>
+void Monster::fields(Io& io) {
+    io(skillCharge, totalActionPoints, phase);
+}
+
 void Monster::onSave(ByteWriter& out) {
     Actor::onSave(out);
-    for (const int field : {skillCharge, totalActionPoints, phase}) out.i32(field);
+    RecordWriter io(out);
+    fields(io);
 }
 
 bool Monster::onLoad(ByteReader& in) {
     if (!Actor::onLoad(in)) return false;
-    for (int* field : {&skillCharge, &totalActionPoints, &phase}) *field = in.i32();
+    RecordReader io(in);
+    fields(io);
     return in.ok() && isMonster(kind);
 }
 

@@ -38,6 +38,9 @@ public:
     int countMinions(ActorKind minionKind) const;
 
 private:
+    /// What the record adds to a creature's, for both directions.
+    template <typename Io>
+    void fields(Io& io);
     void keepLoot(std::unique_ptr<Item> item);
     void wield(const Item& weapon);
     void stealFrom(Actor& hero);

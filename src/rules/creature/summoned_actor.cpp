@@ -3,6 +3,7 @@
 #include "rules/hero/player.h"
 #include "runtime/display/actor_view.h"
 #include "support/bytes.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 
@@ -23,14 +24,21 @@ void SummonedActor::setDecHPInfo(int interval, int amount) {
     setModified();
 }
 
+template <typename Io>
+void SummonedActor::fields(Io& io) {
+    io(summonTime, upkeepInterval, upkeepAmount, upkeepAccumulator);
+}
+
 void SummonedActor::onSave(ByteWriter& out) {
     Actor::onSave(out);
-    for (const int field : {summonTime, upkeepInterval, upkeepAmount, upkeepAccumulator}) out.i32(field);
+    RecordWriter io(out);
+    fields(io);
 }
 
 bool SummonedActor::onLoad(ByteReader& in) {
     if (!Actor::onLoad(in)) return false;
-    for (int* field : {&summonTime, &upkeepInterval, &upkeepAmount, &upkeepAccumulator}) *field = in.i32();
+    RecordReader io(in);
+    fields(io);
     // Code takes a creature of the hero's kind for a `Player`.
     return in.ok() && isHeroSide(kind) && (!isHero() || typeCode() == ObjectTypeCode::Player);
 }

@@ -28,6 +28,11 @@ public:
     int spendActionPoint(int ap) override;
     bool ai() override;
     void afterAct() override;
+
+private:
+    /// What the record adds to a creature's, for both directions.
+    template <typename Io>
+    void fields(Io& io);
 };
 
 }  // namespace vorthane

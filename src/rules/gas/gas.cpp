@@ -6,6 +6,7 @@
 #include "runtime/game_runtime.h"
 #include "support/bytes.h"
 #include "support/log.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 
@@ -79,25 +80,23 @@ bool Gas::canDrift(Cell to, int lastGeneration) const {
     return generation <= lastGeneration && (isWalkableTerrain(tile) || tile == TileType::Chasm);
 }
 
+template <typename Io>
+void Gas::fields(Io& io, GasType& savedType) {
+    io(cell.x, cell.y, generation, amount, decayStep_, savedType, actionPoints_);
+}
+
 void Gas::onSave(ByteWriter& out) {
     if (savedOID() == 0) logDiagnostic("Gas::onSave  %d\n", savedOID());
-    out.i32(cell.x);
-    out.i32(cell.y);
-    out.i32(generation);
-    out.i32(amount);
-    out.i32(decayStep_);
-    out.i32(gasType);
-    out.i32(actionPoints_);
+    GasType savedType = gasType;
+    RecordWriter io(out);
+    fields(io, savedType);
 }
 
 bool Gas::onLoad(ByteReader& in) {
-    cell.x = in.i32();
-    cell.y = in.i32();
-    generation = in.i32();
-    amount = in.i32();
-    decayStep_ = in.i32();
-    const GasType savedType{in.i32()};
-    actionPoints_ = in.i32();
+    // The type code has chosen the class; the type in the record must agree with it.
+    GasType savedType{};
+    RecordReader io(in);
+    fields(io, savedType);
     return in.ok() && savedType == gasType && isOnGrid(cell) && decayStep_ > 0;
 }
 

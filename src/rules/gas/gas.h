@@ -63,6 +63,9 @@ protected:
 
 private:
     void spread();
+    /// The record, for both directions. The type is read apart, to be checked against the class.
+    template <typename Io>
+    void fields(Io& io, GasType& savedType);
 
     /// The action points that a step takes, and the amount it loses.
     int decayStep_ = 10;

@@ -16,6 +16,7 @@
 #include "state/progress_info.h"
 #include "support/bytes.h"
 #include "support/enums.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
@@ -247,47 +248,38 @@ void Player::becomeDecoyOf(const Player& hero) {
     setSummonTime(decoyLifetime);
 }
 
+template <typename Io>
+void Player::fields(Io& io, EquipmentIds& equipmentIds) {
+    io(heroClass);
+    for (int* field : statFields(*this)) io(*field);
+    io.u8(decoy);
+    io(decoyAnimationIndex, mirrorImageRate, quiverType);
+    for (int* field : accumulatorFields(accumulators)) io(*field);
+    io.u8(doubleAttackEnabled, searching, firstPickupSeen, firstLearnSeen);
+    io(skillCooldown, quickSpell, equipmentIds);
+}
+
 void Player::onSave(ByteWriter& out) {
     SummonedActor::onSave(out);
-    out.i32(heroClass);
-    for (const int* field : statFields(*this)) out.i32(*field);
-    out.u8(decoy);
-    out.i32(decoyAnimationIndex);
-    out.f32(mirrorImageRate);
-    out.i32(quiverType);
-    for (const int* field : accumulatorFields(accumulators)) out.i32(*field);
-    out.u8(doubleAttackEnabled);
-    out.u8(searching);
-    out.u8(firstPickupSeen);
-    out.u8(firstLearnSeen);
-    out.i32s(skillCooldown);
-    out.i32(quickSpell);
-    for (int slot = 0; slot < equipmentSlotCount; ++slot) out.i32(oidOf(equipment[static_cast<EquipmentSlot>(slot)]));
+    EquipmentIds equipmentIds{};
+    for (int slot = 0; slot < equipmentSlotCount; ++slot) {
+        equipmentIds[slot] = oidOf(equipment[static_cast<EquipmentSlot>(slot)]);
+    }
+    RecordWriter io(out);
+    fields(io, equipmentIds);
 }
 
 bool Player::onLoad(ByteReader& in) {
     if (!SummonedActor::onLoad(in)) return false;
-    heroClass = static_cast<HeroClassId>(in.i32());
-    for (int* field : statFields(*this)) *field = in.i32();
-    decoy = in.flag();
-    decoyAnimationIndex = in.i32();
-    mirrorImageRate = in.f32();
-    quiverType = static_cast<ItemType>(in.i32());
-    for (int* field : accumulatorFields(accumulators)) *field = in.i32();
-    doubleAttackEnabled = in.flag();
-    searching = in.flag();
-    firstPickupSeen = in.flag();
-    firstLearnSeen = in.flag();
-    in.i32s(skillCooldown);
-    quickSpell = static_cast<ItemType>(in.i32());
-    return isPlausible(*this) && loadEquipment(in);
+    EquipmentIds equipmentIds{};
+    RecordReader io(in);
+    fields(io, equipmentIds);
+    if (!isPlausible(*this) || !in.ok()) return false;
+    loadEquipment(equipmentIds);
+    return true;
 }
 
-bool Player::loadEquipment(ByteReader& in) {
-    std::array<Oid, equipmentSlotCount> ids{};
-    in.i32s(ids);
-    if (!in.ok()) return false;
-
+void Player::loadEquipment(EquipmentIds ids) {
     PersistantObjectManager& store = PersistantObjectManager::getInstance();
     equipment = {};
     Oid& offHand = ids[toIndex(EquipmentSlot::OffHand)];
@@ -301,7 +293,6 @@ bool Player::loadEquipment(ByteReader& in) {
             equipment.put(static_cast<EquipmentSlot>(slot), std::move(item));
         }
     }
-    return true;
 }
 
 }  // namespace vorthane

@@ -303,7 +303,11 @@ public:
 private:
     void takeStartingGear();
     void takeAccountRunes();
-    bool loadEquipment(ByteReader& in);
+    using EquipmentIds = std::array<Oid, equipmentSlotCount>;
+    /// What the record adds to a summoned creature's, for both directions. The equipment goes by its ids.
+    template <typename Io>
+    void fields(Io& io, EquipmentIds& equipmentIds);
+    void loadEquipment(EquipmentIds ids);
     void handOverTo(Player& heir);
     void becomeDecoyOf(const Player& hero);
 

@@ -12,6 +12,7 @@
 #include "support/bytes.h"
 #include "support/log.h"
 #include "support/random.h"
+#include "support/record_io.h"
 
 namespace vorthane {
 namespace {
@@ -214,35 +215,40 @@ int Bag::getDataSize() const {
     return recordSize;
 }
 
+/// The saved form of a bag: its capacity, then the ids and the counts of its stacks, unused entries after them.
+struct Bag::Record {
+    int capacity = 0;
+    std::array<Oid, maxCapacity> ids{};
+    std::array<int, maxCapacity> counts{};
+
+    void fields(auto& io) { io(capacity, ids, counts); }
+};
+
 void Bag::onSave(ByteWriter& writer) {
     if (savedOID() == 0) logDiagnostic("Bag::onSave  %d\n", savedOID());
 
-    std::array<Oid, maxCapacity> ids;
-    ids.fill(noOid);
-    std::array<int, maxCapacity> counts{};
+    Record record{.capacity = capacity_};
+    record.ids.fill(noOid);
     for (std::size_t slot = 0; slot < stacks_.size(); ++slot) {
-        ids[slot] = stacks_[slot].item->getOID();
-        counts[slot] = stacks_[slot].count;
+        record.ids[slot] = stacks_[slot].item->getOID();
+        record.counts[slot] = stacks_[slot].count;
     }
-    writer.i32(capacity_);
-    writer.i32s(ids);
-    writer.i32s(counts);
+    RecordWriter io(writer);
+    record.fields(io);
 }
 
 bool Bag::onLoad(ByteReader& reader) {
-    std::array<Oid, maxCapacity> ids{};
-    std::array<int, maxCapacity> counts{};
-    const int capacity = reader.i32();
-    reader.i32s(ids);
-    reader.i32s(counts);
-    if (!reader.ok() || capacity < 0 || capacity > maxCapacity) return false;
+    Record record;
+    RecordReader io(reader);
+    record.fields(io);
+    if (!reader.ok() || record.capacity < 0 || record.capacity > maxCapacity) return false;
 
-    capacity_ = capacity;
+    capacity_ = record.capacity;
     stacks_.clear();
     for (int slot = 0; slot < capacity_; ++slot) {
-        if (ids[slot] < 0 || counts[slot] < 1) continue;
-        ItemPtr item = PersistantObjectManager::getInstance().load<Item>(ids[slot]);
-        if (item) stacks_.push_back({std::move(item), counts[slot]});
+        if (record.ids[slot] < 0 || record.counts[slot] < 1) continue;
+        ItemPtr item = PersistantObjectManager::getInstance().load<Item>(record.ids[slot]);
+        if (item) stacks_.push_back({std::move(item), record.counts[slot]});
     }
     return true;
 }

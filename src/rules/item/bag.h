@@ -98,6 +98,7 @@ public:
 
 private:
     using Position = std::vector<Stack>::iterator;
+    struct Record;
 
     Position find(const Item* item);
     std::unique_ptr<Item> take(Position stack, int units);

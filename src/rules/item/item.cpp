@@ -11,6 +11,7 @@
 #include "support/bytes.h"
 #include "support/enums.h"
 #include "support/log.h"
+#include "support/record_io.h"
 #include "text/log.h"
 
 namespace vorthane {
@@ -19,46 +20,16 @@ namespace {
 constexpr int recordSize = 82;
 /// Before items kept a maximum durability of their own.
 constexpr int oldRecordSize = 78;
-constexpr std::size_t bitsPerOptionWord = 32;
 constexpr int highestTier = 5;
 /// Far beyond any level that play reaches, and far short of overflowing the formulas that use it.
 constexpr int levelLimit = 1000;
 
-bool runFileKeepsMaxDurability() {
-    return PersistantObjectManager::getInstance().version() >= SaveFormatVersion::V1100;
-}
+/// The two layouts of the record.
+enum class ItemLayout { WithoutMaxDurability, Newest };
 
-void writeOptions(ByteWriter& out, const OptionSet& options) {
-    const OptionSet wordMask{UINT32_MAX};
-    for (std::size_t bit = 0; bit < options.size(); bit += bitsPerOptionWord) {
-        out.u32(((options >> bit) & wordMask).to_ulong());
-    }
-}
-
-OptionSet readOptions(ByteReader& in) {
-    OptionSet options;
-    for (std::size_t bit = 0; bit < options.size(); bit += bitsPerOptionWord) options |= OptionSet{in.u32()} << bit;
-    return options;
-}
-
-void writeOldRecord(ByteWriter& out, const Item& item) {
-    out.i32(item.type);
-    out.i32(item.upgradeLevel);
-    out.i32s(item.enchants);
-    out.i32(item.durability);
-    out.i32(item.blessState);
-    out.i32(item.equipTime);
-    out.i32(item.shieldCharge);
-    out.i32(item.shieldPoints);
-    out.i32(item.spareCounter);
-    out.i32(item.hideCounter);
-    out.u8(item.identified);
-    out.i32(item.requiredStrength);
-    out.i32(item.tier);
-    out.f32(item.classRate);
-    writeOptions(out, item.options);
-    out.i32(item.operationValue);
-    out.u8(item.firstPickup);
+ItemLayout openLayout() {
+    const bool keepsMaxDurability = PersistantObjectManager::getInstance().version() >= SaveFormatVersion::V1100;
+    return keepsMaxDurability ? ItemLayout::Newest : ItemLayout::WithoutMaxDurability;
 }
 
 bool isSound(const Item& item) {
@@ -69,25 +40,17 @@ bool isSound(const Item& item) {
            (item.isGold() || isInRange(item.upgradeLevel, -levelLimit, levelLimit));
 }
 
-bool readOldRecord(ByteReader& in, Item& item) {
-    item.type = ItemType{in.i32()};
-    item.upgradeLevel = in.i32();
-    in.i32s(item.enchants);
-    item.durability = in.i32();
-    item.blessState = BlessState{in.i32()};
-    item.equipTime = in.i32();
-    item.shieldCharge = in.i32();
-    item.shieldPoints = in.i32();
-    item.spareCounter = in.i32();
-    item.hideCounter = in.i32();
-    item.identified = in.flag();
-    item.requiredStrength = in.i32();
-    item.tier = in.i32();
-    item.classRate = in.f32();
-    item.options = readOptions(in);
-    item.operationValue = in.i32();
-    item.firstPickup = in.flag();
-    return in.ok() && isSound(item);
+/// The record of an item, for both directions and for a const item as well, so that a clone is made by way of it.
+template <typename Io, typename Self>
+void itemFields(Io& io, Self& item, ItemLayout layout) {
+    io(item.type, item.upgradeLevel, item.enchants, item.durability, item.blessState, item.equipTime, item.shieldCharge,
+       item.shieldPoints, item.spareCounter, item.hideCounter);
+    io.u8(item.identified);
+    io(item.requiredStrength, item.tier, item.classRate);
+    io.words(item.options);
+    io(item.operationValue);
+    io.u8(item.firstPickup);
+    if (layout == ItemLayout::Newest) io(item.maxDurability);
 }
 
 struct LandingAnimations {
@@ -119,7 +82,7 @@ Item::Item() : PersistantObject(ObjectTypeCode::Item) {}
 Item::~Item() = default;
 
 int Item::getItemDataSize(bool newest) {
-    return newest || runFileKeepsMaxDurability() ? recordSize : oldRecordSize;
+    return newest || openLayout() == ItemLayout::Newest ? recordSize : oldRecordSize;
 }
 
 int Item::getDataSize() const {
@@ -128,29 +91,28 @@ int Item::getDataSize() const {
 
 void Item::onSave(ByteWriter& out) {
     if (savedOID() == 0) logDiagnostic("Item::onSave  %d\n", savedOID());
-    if (runFileKeepsMaxDurability()) {
-        writeRecord(out);
-    } else {
-        writeOldRecord(out, *this);
-    }
+    RecordWriter io(out);
+    itemFields(io, *this, openLayout());
 }
 
 bool Item::onLoad(ByteReader& in) {
-    if (runFileKeepsMaxDurability()) return readRecord(in);
-    if (!readOldRecord(in, *this)) return false;
-    maxDurability = row().maxDurability;
+    const ItemLayout layout = openLayout();
+    RecordReader io(in);
+    itemFields(io, *this, layout);
+    if (!in.ok() || !isSound(*this)) return false;
+    if (layout == ItemLayout::WithoutMaxDurability) maxDurability = row().maxDurability;
     return true;
 }
 
 void Item::writeRecord(ByteWriter& out) const {
-    writeOldRecord(out, *this);
-    out.i32(maxDurability);
+    RecordWriter io(out);
+    itemFields(io, *this, ItemLayout::Newest);
 }
 
 bool Item::readRecord(ByteReader& in) {
-    if (!readOldRecord(in, *this)) return false;
-    maxDurability = in.i32();
-    return in.ok();
+    RecordReader io(in);
+    itemFields(io, *this, ItemLayout::Newest);
+    return in.ok() && isSound(*this);
 }
 
 ItemPtr Item::createClone() const {

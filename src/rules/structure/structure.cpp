@@ -13,6 +13,7 @@
 #include "support/enums.h"
 #include "support/log.h"
 #include "support/random.h"
+#include "support/record_io.h"
 #include "text/log.h"
 #include "text/structure_use.h"
 
@@ -68,28 +69,24 @@ int Structure::getDataSize() const {
     return recordSize;
 }
 
+template <typename Io>
+void Structure::fields(Io& io, Oid& itemOid) {
+    io(kind, state, cell.x, cell.y, open);
+    io.u8(blocksView, hidden);
+    io(message, itemOid);
+}
+
 void Structure::onSave(ByteWriter& writer) {
     if (savedOID() == 0) logDiagnostic("Structure::onSave  %d\n", savedOID());
-    writer.i32(kind);
-    writer.i32(state);
-    writer.i32(cell.x);
-    writer.i32(cell.y);
-    writer.i32(open);
-    writer.u8(blocksView);
-    writer.u8(hidden);
-    writer.i32(message);
-    writer.i32(oidOf(item.get()));
+    Oid itemOid = oidOf(item.get());
+    RecordWriter io(writer);
+    fields(io, itemOid);
 }
 
 bool Structure::onLoad(ByteReader& reader) {
-    kind = StructureKind{reader.i32()};
-    state = StructureState{reader.i32()};
-    cell = {reader.i32(), reader.i32()};
-    open = Passage{reader.i32()};
-    blocksView = reader.flag();
-    hidden = reader.flag();
-    message = reader.i32();
-    const Oid itemOid = reader.i32();
+    Oid itemOid = noOid;
+    RecordReader io(reader);
+    fields(io, itemOid);
     if (!reader.ok() || !isInRange(toInt(kind), 0, structureKindCount - 1) || !isValid(state) || !isOnGrid(cell) ||
         !isInRange(open, Passage::Locked, Passage::Open)) {
         return false;

@@ -87,6 +87,10 @@ public:
 private:
     /// On an explored cell, and not hidden.
     bool isKnown() const;
+
+    /// The record, for both directions. The item goes by its id.
+    template <typename Io>
+    void fields(Io& io, Oid& itemOid);
 };
 
 }  // namespace vorthane

@@ -82,18 +82,6 @@ void PopupManager::closePopup(bool animate) {
     });
 }
 
-void PopupManager::refresh(int code) {
-    for (PopupWindow* window : openWindows()) {
-        if (window) window->refresh(code);
-    }
-}
-
-void PopupManager::invalidated() {
-    for (PopupWindow* window : openWindows()) {
-        if (window) window->invalidated();
-    }
-}
-
 void PopupManager::onSystemBackKey() {
     if (PopupWindow* top = topPopup()) top->onSystemBackKey();
 }
@@ -104,13 +92,6 @@ bool PopupManager::enableDownToModal(bool enabled) {
         if (entry.window->isModal()) return true;
     }
     return false;
-}
-
-std::vector<engine::Handle<PopupWindow>> PopupManager::openWindows() const {
-    std::vector<engine::Handle<PopupWindow>> windows;
-    windows.reserve(stack_.size());
-    for (const Entry& entry : stack_) windows.emplace_back(entry.window);
-    return windows;
 }
 
 engine::Node& PopupManager::addVeil(int z, bool animate) {

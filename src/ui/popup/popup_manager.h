@@ -39,9 +39,6 @@ public:
         return nullptr;
     }
 
-    /// These two call the same on every open window, bottom first.
-    void refresh(int code = 0);
-    void invalidated();
     /// Passes the key to the top window.
     virtual void onSystemBackKey();
 
@@ -58,7 +55,6 @@ private:
 
     /// Tells the windows from the top down to the first modal one. Answers whether there was a modal one.
     bool enableDownToModal(bool enabled);
-    std::vector<engine::Handle<PopupWindow>> openWindows() const;
     engine::Node& addVeil(int z, bool animate);
     void doAfterClosePopup(PopupWindow& window);
 

@@ -34,9 +34,6 @@ public:
     virtual void beforeCloseAnimation() { setEnabled(false); }
     /// The last call before the window is removed. It is off the stack by now.
     virtual void afterCloseAnimation() {}
-    /// What the window shows may be out of date; the code is between the sender and the screens that it means.
-    virtual void refresh(int /*code*/) {}
-    virtual void invalidated() {}
 
     /// Each calls `done` once, at its end. By default the window grows out of its origin and shrinks back into it.
     virtual void openAnimation(std::function<void()> done);

@@ -150,12 +150,6 @@ void setRichText(RichText& richText, const Wording& text, engine::Color color, f
     richText.setRuns(legibleRuns(text.text, style));
 }
 
-std::unique_ptr<RichText> createRichText(const Wording& text, engine::Size size) {
-    auto richText = std::make_unique<RichText>(engine::TextFormat{.box = size});
-    setRichText(*richText, text, engine::white, engine::defaultFontSize);
-    return richText;
-}
-
 RichText& convert2RichTextAndSetText(Node& node, std::string_view name, const Wording& text, bool shrinkToFit) {
     ConvertedLabel& richText = convertLabel(node, name);
     richText.show(text.text, shrinkToFit);
@@ -207,10 +201,6 @@ Sprite* findImageViewAndSetImage(Node& node, std::string_view name, std::string_
     return sprite;
 }
 
-void findImageViewAndHide(Node& node, std::string_view name) {
-    showIf(node, name, false);
-}
-
 Sprite* findImageViewAndAddImage(Node& node, std::string_view name, std::string_view image, float scale) {
     Node* holder = node.find(name);
     if (!holder) return nullptr;
@@ -227,20 +217,6 @@ Node* findImageViewAndAddSpine(Node& node, std::string_view name, std::unique_pt
     if (replace) holder->removeChild("icon");
     holder->addChild(std::move(skeleton), 1).setName("icon").setPosition(holder->centre() + offset);
     return holder;
-}
-
-KTRSpineAnimation* findImageViewAndConvertToSpine(Node& node, std::string_view name,
-                                                  std::unique_ptr<KTRSpineAnimation> skeleton) {
-    Node* holder = node.find(name);
-    if (!holder || !skeleton) return nullptr;
-    skeleton->setPosition(holder->position()).setName(holder->name()).setTag(holder->tag());
-    KTRSpineAnimation& added = holder->parent()->addChild(std::move(skeleton), holder->zOrder());
-    holder->removeFromParent();
-    return &added;
-}
-
-void findImageViewAndRemoveSpine(Node& node, std::string_view name) {
-    if (Node* holder = node.find(name)) holder->removeChild("icon");
 }
 
 std::unique_ptr<KTRSpineAnimation> createSpineIcon(std::string_view attachment) {

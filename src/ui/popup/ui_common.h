@@ -36,7 +36,6 @@ engine::Label& findTextAndSetText(engine::Node& node, std::string_view name, con
 
 /// Replaces what a rich text shows by tagged text (see `parseRichText`) that begins in this colour and size.
 void setRichText(engine::RichText& richText, const Wording& text, engine::Color color, float fontSize);
-std::unique_ptr<engine::RichText> createRichText(const Wording& text, engine::Size size);
 /// Shows tagged text in place of a label, in the label's box, alignment, size and colour, and under its name. Call it
 /// again with the same name to show another text. A box of height 0 grows with the text, as in a scrolling view.
 engine::RichText& convert2RichTextAndSetText(engine::Node& node, std::string_view name, const Wording& text,
@@ -76,7 +75,6 @@ void shiftToScreenEdge(engine::Node& child);
 
 engine::Sprite* findImageViewAndSetImage(engine::Node& node, std::string_view name, std::string_view image,
                                          float scale = 1);
-void findImageViewAndHide(engine::Node& node, std::string_view name);
 /// Centres a sprite "iconback" in the holder, in place of the last one.
 engine::Sprite* findImageViewAndAddImage(engine::Node& node, std::string_view name, std::string_view image,
                                          float scale = 1);
@@ -84,10 +82,6 @@ engine::Sprite* findImageViewAndAddImage(engine::Node& node, std::string_view na
 engine::Node* findImageViewAndAddSpine(engine::Node& node, std::string_view name,
                                        std::unique_ptr<KTRSpineAnimation> skeleton, bool replace = true,
                                        engine::Vec2 offset = {});
-/// Puts a skeleton in the holder's place, under its name and tag.
-KTRSpineAnimation* findImageViewAndConvertToSpine(engine::Node& node, std::string_view name,
-                                                  std::unique_ptr<KTRSpineAnimation> skeleton);
-void findImageViewAndRemoveSpine(engine::Node& node, std::string_view name);
 
 /// An item's picture as a skeleton named "icon", centred on its position.
 std::unique_ptr<KTRSpineAnimation> createSpineIcon(std::string_view attachment);

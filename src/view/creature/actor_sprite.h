@@ -16,7 +16,9 @@
 namespace vorthane {
 
 class Player;
+struct Reaction;
 struct SpellLook;
+struct ThrowLanding;
 
 /// A creature on the map. It plays the creature's actions, carries out their rules at the right moments of the
 /// animation, and resumes the turn loop when they are over.
@@ -186,11 +188,6 @@ private:
     void finish(ActionCode action);
     /// Answers whether the figure goes back to its idle animation.
     bool conclude(ActionCode action);
-    void concludeDeath();
-    void concludeFall(ActionCode fallen);
-    void concludeAttack();
-    void spendAmmunition();
-    void plant();
     void logPickup();
     void logStructureUse();
     void logBlow();
@@ -207,9 +204,8 @@ private:
     ActorSprite* shotVictim(std::optional<std::size_t> volleyShot) const;
     void landShot(ActorSprite* victim);
     void lob();
-    bool offerToStructure();
     void onLandEvent();
-    void showLanding();
+    void showLanding(const ThrowLanding& landing);
     engine::Vec2 aimAt(ActorSprite* victim);
 
     // actor_sprite_spells.cpp
@@ -235,7 +231,7 @@ private:
     static void showOnAll(Cell center, int radius, std::string_view file, EffectAnchor anchor);
 
     // actor_sprite_reactions.cpp
-    void takeHit(ActorSprite& attacker, int damage, float duration, HitKind reaction);
+    void showReaction(ActorSprite& attacker, const Reaction& answer, int damage, float duration);
 
     // actor_sprite_moves.cpp
     void startWalk(Cell to);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/action/actions.h"
+#include "rules/creature/dying.h"
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
 #include "rules/tables/item_table.h"
 #include "state/text_data_manager.h"
 #include "support/enums.h"
-#include "support/random.h"
 #include "text/sounds.h"
 #include "text/sprites.h"
 #include "view/creature/actor_sprite.h"
@@ -19,9 +19,6 @@ namespace vorthane {
 namespace {
 
 namespace act = engine::act;
-
-constexpr float shamblerRiseChance = 0.2F;
-constexpr float wrappedDeadRiseChance = 0.4F;
 
 constexpr float shotInterval = 0.5F;
 /// How much of a defence is seen before its counter-attack cuts in.
@@ -36,18 +33,6 @@ constexpr float bumpSeconds = 0.3F;
 bool isFlinch(ActionCode action) {
     using enum ActionCode;
     return isOneOf(action, Hurt, Dodge, ShieldDefence, Parry);
-}
-
-ActionCode drawWayOfDying(ActorKind kind) {
-    const auto risesWith = [](float chance) {
-        return rng::chance(chance) ? ActionCode::FallenRising : ActionCode::Dying;
-    };
-    switch (kind) {
-        case ActorKind::Shambler: return risesWith(shamblerRiseChance);
-        case ActorKind::WrappedDead: return risesWith(wrappedDeadRiseChance);
-        case ActorKind::MagmaTick: return ActionCode::FallenExploding;
-        default: return ActionCode::Dying;
-    }
 }
 
 engine::Vec2 offsetToward(Cell from, Cell to, float share) {
@@ -155,17 +140,11 @@ void ActorSprite::flinch(ActionCode reaction, float duration, Cell attacker) {
 void ActorSprite::die(float duration, Cell killer) {
     if (isDown_) return onCompleteAnimation(ActionCode::Dying);
 
-    const ActionCode way = drawWayOfDying(actor_.kind);
+    const ActionCode way = resolveDeath(actor_);
     begin(way, killer);
     isDown_ = true;
     prepare(way, duration, killer);
     playThrough(actionAnimation(actor_, way), 0, true);
-
-    if (!hero()) actor_.onKilled();
-    actor_.actionState = ActionState::Done;
-    actor_.activeSkill = SkillId::None;
-    actor_.removeAllBuff();
-    actor_.removeAllDebuff();
 }
 
 void ActorSprite::perform(ActionCode action, float duration, Cell toward) {

@@ -1,13 +1,10 @@
 // Shots and throws, from the hand to where they strike.
 
 #include "rules/combat/blow_resolution.h"
-#include "rules/gas/gas.h"
+#include "rules/combat/throw_landing.h"
 #include "rules/hero/player.h"
 #include "rules/item/item.h"
-#include "rules/structure/structure.h"
-#include "rules/tables/item_table.h"
 #include "runtime/game_runtime.h"
-#include "support/enums.h"
 #include "text/sounds.h"
 #include "view/creature/actor_sprite.h"
 #include "view/effect/effects.h"
@@ -19,20 +16,6 @@ namespace {
 
 /// How high on its target a missile is aimed, as a share of the shooter's height.
 constexpr float aimHeightShare = 0.4F;
-
-const Structure* offeringPlaceOn(Cell cell) {
-    using enum StructureKind;
-    const Structure* structure = GameRuntime::getInstance().getStructure(cell);
-    return structure && isOneOf(structure->kind, Transmuter, Spring, MurkySpring) ? structure : nullptr;
-}
-
-bool shatters(const Item& item) {
-    return item.isPotion() || isOneOf(item.type, ItemType::EmptyBottle, ItemType::DewBottle, ItemType::FullDewBottle);
-}
-
-bool takesRoot(const Item& item) {
-    return item.type >= ItemType::HeartleafSeed && item.type <= ItemType::SaintsveilSeed;
-}
 
 }  // namespace
 
@@ -70,41 +53,25 @@ void ActorSprite::lob() {
 }
 
 void ActorSprite::onLandEvent() {
-    actor_.hitCount = 0;
-    if (offerToStructure()) return;
-    if (GameRuntime::getInstance().getGas(targetCell, GasType::Fire) && !Flame::applyFlame(*usedItem)) return;
+    const ThrowLanding landing = resolveThrowLanding(actor_, usedItem, targetCell);
+    if (landing.landed) showLanding(landing);
+}
 
-    if (!offeringPlaceOn(targetCell)) {
-        bool liftsNobody = false;
-        GameRuntime::getInstance().runItemOperation(
-            usedItem->row().throwOperation,
-            {.user = &actor_, .cell = targetCell, .item = usedItem.get(), .targeted = true, .out = &liftsNobody});
+void ActorSprite::showLanding(const ThrowLanding& landing) {
+    const int radius = landing.radius;
+    if (landing.magicType == ItemType::HealingPotion) {
+        showOnAll(targetCell, radius, EffectFile::heal, EffectAnchor::Body);
     }
-    showLanding();
-}
+    if (landing.magicType == ItemType::StunPotion) {
+        showOnAll(targetCell, radius, EffectFile::stunLiquid, EffectAnchor::Ground);
+    }
 
-/// Answers whether a structure was waiting for the item and has taken it.
-bool ActorSprite::offerToStructure() {
-    const Structure* place = offeringPlaceOn(targetCell);
-    if (!place || place->state != StructureState::Waiting) return false;
-    actor_.onAfterPluck(targetCell);
-    return !usedItem;
-}
-
-void ActorSprite::showLanding() {
-    const ItemType type = usedItem->getMagicType();
-    const int radius = usedItem->operationValue;
-    if (type == ItemType::HealingPotion) showOnAll(targetCell, radius, EffectFile::heal, EffectAnchor::Body);
-    if (type == ItemType::StunPotion) showOnAll(targetCell, radius, EffectFile::stunLiquid, EffectAnchor::Ground);
-
-    if (shatters(*usedItem)) {
+    if (landing.shattered) {
         playSound(Text::PotionShatterSound);
         waitForAreaEffect("effect_PotionThrow_ground.csb", targetCell);
-    } else if (type == ItemType::Bomb) {
+    } else if (landing.exploded) {
         playSound(Text::ExplosionSound);
         waitForAreaEffect(EffectFile::explosion, targetCell);
-    } else if (usedItem.isOwned() && !takesRoot(*usedItem)) {
-        GameRuntime::getInstance().dropItem(targetCell, usedItem.release(), DropStyle::Thrown);
     }
 }
 

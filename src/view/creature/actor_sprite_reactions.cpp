@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/actions.h"
-#include "rules/combat/blow_resolution.h"
+#include "rules/combat/reaction.h"
 #include "rules/creature/actor.h"
 #include "rules/tables/actor_kind_table.h"
 #include "runtime/game_runtime.h"
@@ -16,23 +16,6 @@ namespace {
 
 namespace act = engine::act;
 
-struct Defence {
-    ActionCode action = ActionCode::Hurt;
-    TextId sound = TextId::None;
-};
-
-Defence defenceFor(DefenceReaction reaction) {
-    switch (reaction) {
-        case DefenceReaction::ShieldBlock: return {ActionCode::ShieldDefence, Text::ShieldBlockSound};
-        case DefenceReaction::ShieldCounter: return {ActionCode::ShieldCounter, Text::ShieldBlockSound};
-        case DefenceReaction::Parry: return {ActionCode::Parry, Text::ParrySound};
-        case DefenceReaction::StrongParry: return {ActionCode::StrongParry, Text::ParrySound};
-        case DefenceReaction::Riposte: return {ActionCode::ParryCounter, Text::ParrySound};
-        case DefenceReaction::DodgeCounter: return {ActionCode::DodgeCounter, Text::DodgeSound};
-        default: return {};
-    }
-}
-
 /// The item if some action still has it, else null: an effect that comes late must not find it used up.
 Item* ifStillInUse(Item* item) {
     const auto holdsIt = [item](const Actor* actor) { return actor->sprite().usedItem.get() == item; };
@@ -44,43 +27,21 @@ Item* ifStillInUse(Item* item) {
 void ActorSprite::setAttacked(ActorView& victimView, int damageCode, float duration, HitKind reaction) {
     auto* victim = dynamic_cast<ActorSprite*>(&victimView);
     if (!victim || isFallen(victim->actor_.actionCode)) return;
-    Actor& struck = victim->actor_;
-    struck.afterAttacked();
 
-    if (damageCode <= DamageCode::hurt) {
-        victim->runAction(ActionCode::Hurt, duration, actor_.cell);
-    } else if (damageCode <= DamageCode::death) {
-        victim->runAction(ActionCode::Dying, duration, actor_.cell);
-    } else if (damageCode <= DamageCode::miss) {
-        if (struck.isHero()) {
-            playSound(Text::DodgeSound);
-            struck.onDodge(reaction);
-        }
-        const bool counters = struck.defenceReaction == DefenceReaction::DodgeCounter;
-        if (counters) KTRSpineAnimation::setSlow(true);
-        victim->runAction(counters ? ActionCode::DodgeCounter : ActionCode::Dodge, duration, actor_.cell);
-    } else {
-        actor_.afterAttackAnimation();
-        victim->takeHit(*this, damageCode, duration, reaction);
-        if (damageCode < 0) setDecHP(-damageCode);
-    }
+    const Reaction answer = resolveReaction(actor_, victim->actor_, damageCode, reaction, victim->isDown_);
+    victim->showReaction(*this, answer, damageCode, duration);
+    if (damageCode > DamageCode::miss && damageCode < 0) setDecHP(-damageCode);
 }
 
-void ActorSprite::takeHit(ActorSprite& attacker, int damage, float duration, HitKind reaction) {
-    if (isDown_ || actor_.isDyingOrDead()) return;
-    setDecHP(damage);
-    if (actor_.stats.hp <= 0) {
-        attacker.actor_.onKillTarget(reaction, actor_);
-        return attacker.setKilled(*this, damage, duration);
-    }
+void ActorSprite::showReaction(ActorSprite& attacker, const Reaction& answer, int damage, float duration) {
+    if (answer.action == ActionCode::None) return;
+    if (answer.showsDamage) setDecHP(damage);
+    if (answer.slain) return attacker.setKilled(*this, damage, duration);
 
-    const Defence defence = defenceFor(actor_.defenceReaction);
-    playSound(defence.sound);
-    if (defence.action == ActionCode::StrongParry) {
-        attacker.setDecHP(resolveStrongParry(actor_, attacker.actor_));
-    }
-    if (defence.action != ActionCode::Hurt) KTRSpineAnimation::setSlow(true);
-    runAction(defence.action, duration, attacker.actor_.cell);
+    playSound(answer.sound);
+    if (answer.returned) attacker.setDecHP(*answer.returned);
+    if (answer.slows) KTRSpineAnimation::setSlow(true);
+    runAction(answer.action, duration, attacker.actor_.cell);
 }
 
 void ActorSprite::setKilled(ActorView& victimView, int, float duration) {
