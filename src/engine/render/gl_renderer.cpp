@@ -177,6 +177,8 @@ std::vector<PixelArea> bandsAround(const PixelArea& area, const PixelArea& hole)
 
 }  // namespace
 
+GlRenderer::GlRenderer(const Assets& assets) : GlRenderer(std::make_unique<TextureLoader>(assets)) {}
+
 GlRenderer::GlRenderer(std::unique_ptr<TextureLoader> loader)
     : loader_(std::move(loader)),
       whiteTexture_(std::make_shared<Texture>(Bitmap::filled(1, 1, {}))),

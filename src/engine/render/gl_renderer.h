@@ -19,6 +19,8 @@ class GlRenderer {
 public:
     /// Reads its pictures through the loader, which may already be unpacking some.
     explicit GlRenderer(std::unique_ptr<TextureLoader> loader);
+    /// Reads its pictures through a loader of its own.
+    explicit GlRenderer(const Assets& assets);
 
     /// Clears the bound frame buffer and draws the list with its bottom-left corner at that pixel.
     void render(const DrawList& list, int left = 0, int bottom = 0);
