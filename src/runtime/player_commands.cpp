@@ -115,7 +115,7 @@ Item* ifStillCarried(Item* item) {
 }
 
 void wasteScroll(const Item& scroll) {
-    GameData::setIdentified(scroll.type, false, true);
+    Item::identifyType(scroll.type, false);
     GameData::setFindSecret(scroll.type, true);
     hero().removeFromBag(scroll);
 }

@@ -98,9 +98,9 @@ public:
 
     /// True for every type while there is no run. The calls below do nothing then.
     static bool isIdentified(ItemType type);
-    /// Sets the state of a type not yet identified, and of every type with the same spell. `byUse` picks the wording.
-    static void setIdentified(ItemType type, bool byUse, bool showMessage,
-                              IdentifyState state = IdentifyState::Identified);
+    /// Sets the state of a type not yet identified, and of every type with the same spell. True when the type was not
+    /// identified before, for the caller to tell the player.
+    static bool setIdentified(ItemType type, IdentifyState state = IdentifyState::Identified);
     static void setIdentifiedIfReady(ItemType type);
 
     /// Records a first discovery in the account and in the run. `save` writes the account at once.

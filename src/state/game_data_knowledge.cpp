@@ -5,8 +5,6 @@
 #include "rules/tables/actor_kind_table.h"
 #include "rules/tables/item_table.h"
 #include "rules/tables/structure_table.h"
-#include "runtime/display/display.h"
-#include "runtime/display/hud.h"
 #include "state/game_data.h"
 #include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
@@ -14,7 +12,6 @@
 #include "state/text_format.h"
 #include "support/enums.h"
 #include "text/item_details.h"
-#include "text/log.h"
 
 namespace vorthane {
 namespace {
@@ -117,9 +114,9 @@ bool GameData::isIdentified(ItemType type) {
     return identifyStateOf(type) == IdentifyState::Identified;
 }
 
-void GameData::setIdentified(ItemType type, bool byUse, bool showMessage, IdentifyState state) {
+bool GameData::setIdentified(ItemType type, IdentifyState state) {
     GameData* run = getInstance();
-    if (!run) return;
+    if (!run) return false;
 
     const ItemRow& subject = itemRow(type);
     const bool wasUnknown = !isIdentified(type);
@@ -128,15 +125,14 @@ void GameData::setIdentified(ItemType type, bool byUse, bool showMessage, Identi
         if ((row.type == type || sameSpell) && !isIdentified(row.type))
             run->identifiedList_->state[toIndex(row.type)] = state;
     }
-    if (wasUnknown && showMessage) hud().log(byUse ? Text::LogIdentifiedByUse : Text::LogIdentified, type);
-
     run->identifiedList_->setModified();
     PersistantObjectManager::getInstance().saveAllModifiedObjects();
     rememberIdentified(subject);
+    return wasUnknown;
 }
 
 void GameData::setIdentifiedIfReady(ItemType type) {
-    if (identifyStateOf(type) == IdentifyState::Ready) setIdentified(type, true, false);
+    if (identifyStateOf(type) == IdentifyState::Ready) setIdentified(type);
 }
 
 void GameData::setFindSecret(ItemType type, bool save) {

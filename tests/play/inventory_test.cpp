@@ -94,7 +94,7 @@ TEST_F(InventoryScenario, ItemsOfferWhatCanBeDoneWithThem) {
         {ItemType::HealElderScroll, {Drop, Throw, Use, Learn}},
         {ItemType::Backpack, {OpenBag}},
     };
-    GameData::setIdentified(ItemType::HealElderScroll, true, false);
+    GameData::setIdentified(ItemType::HealElderScroll);
     for (const auto& [type, actions] : cases) {
         EXPECT_THAT(actionsFor(*Item::createItem(type)), ElementsAreArray(actions)) << toInt(type);
     }

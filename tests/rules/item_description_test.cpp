@@ -117,7 +117,7 @@ TEST(ItemNames, AScrollWearsItsDisguiseUntilItsSpellIsKnown) {
     TestFloor floor;
     const ItemPtr elder = Item::createItem(ItemType::FireballElderScroll);
     EXPECT_THAT(elder->getNameText() + elder->getDescriptions(false, ""), Not(HasSubstr("Fireball")));
-    GameData::setIdentified(ItemType::FireballScroll, true, false);
+    GameData::setIdentified(ItemType::FireballScroll);
     EXPECT_EQ(elder->getNameText(), "Elder Scroll of Fireball");
     EXPECT_EQ(elder->getNameText(true), "Fireball");
 }

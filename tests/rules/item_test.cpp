@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "fixtures/test_floor.h"
@@ -74,6 +76,21 @@ TEST(Item, RevealsItselfAfterWearAndLaterIfItHasASecret) {
         EXPECT_TRUE(sword->isIdentified());
     }
     EXPECT_TRUE(floor.hud.logged(Text::LogIdentifiedByUse));
+}
+
+TEST(Item, NamesAPotionsTypeOnceTheFirstTimeItIsKnown) {
+    TestFloor floor;
+    const ItemPtr first = make(ItemType::HealingPotion);
+    ASSERT_FALSE(first->isIdentified());
+    first->setIdentified(true, false);
+    EXPECT_TRUE(make(ItemType::HealingPotion)->isIdentified());
+    make(ItemType::HealingPotion)->setIdentified(false, true);
+
+    const auto count = [&](TextId text) {
+        return std::ranges::count(floor.hud.lines, text, &RecordingHud::LogLine::text);
+    };
+    EXPECT_EQ(count(Text::LogIdentifiedByUse), 1);
+    EXPECT_EQ(count(Text::LogIdentified), 0);
 }
 
 TEST(ItemOptions, WaitForTheWarmUpAndStopWhenBroken) {

@@ -11,7 +11,7 @@ namespace vorthane {
 namespace {
 
 void identifyByUse(ItemType type) {
-    GameData::setIdentified(type, true, true);
+    Item::identifyType(type, true);
     GameData::setFindSecret(type, false);
 }
 

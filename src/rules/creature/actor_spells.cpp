@@ -76,7 +76,7 @@ ItemType Actor::learnRandomMagic() {
     const ItemType type = scroll->type;
     scroll->removeCurse(false);
     hud().log(Text::LogSpellRemembered);
-    GameData::setIdentified(type, true, false);
+    GameData::setIdentified(type);
     learnSub(std::move(scroll), true);
     return type;
 }

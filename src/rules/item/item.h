@@ -222,6 +222,8 @@ public:
     bool isIdentified() const;
     /// Identifies the item, or its type if it is a potion or scroll; those always log. `byUse` picks the wording.
     void setIdentified(bool byUse, bool showMessage);
+    /// Identifies a potion's or scroll's type, and every type with the same spell, and logs it if it was unknown.
+    static void identifyType(ItemType type, bool byUse);
     /// Lets action points pass on a worn item: it may reveal itself, and its timed options charge.
     void processEquipTime(int actionPoints);
     /// False when every potion and elder scroll is known already.

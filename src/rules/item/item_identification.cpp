@@ -47,7 +47,7 @@ bool Item::isIdentified() const {
 
 void Item::setIdentified(bool byUse, bool showMessage) {
     if (hasAppearance(row())) {
-        GameData::setIdentified(type, byUse, true);
+        identifyType(type, byUse);
     } else {
         if (identified) return;
         identified = true;
@@ -55,6 +55,10 @@ void Item::setIdentified(bool byUse, bool showMessage) {
         setModified();
     }
     GameData::setFindSecret(type, true);
+}
+
+void Item::identifyType(ItemType type, bool byUse) {
+    if (GameData::setIdentified(type)) hud().log(byUse ? Text::LogIdentifiedByUse : Text::LogIdentified, type);
 }
 
 bool Item::randomIdentifyScrollAndPotion() {
@@ -65,7 +69,7 @@ bool Item::randomIdentifyScrollAndPotion() {
     const ItemType type = drawOne(itemTypesWhere(isUnknown), weightScale);
     if (type == ItemType::None) return false;
 
-    GameData::setIdentified(type, false, true);
+    identifyType(type, false);
     GameData::setFindSecret(type, true);
     return true;
 }
@@ -77,7 +81,7 @@ void Item::setIdentifyByMagicAptitude(HeroClassId heroClass) {
         std::vector<ItemType> scrolls = wellKnownScrollsOf(group);
         reorderRandomly(scrolls);
         scrolls.resize(scrolls.size() * percentKnownByAptitude[toIndex(aptitudeOf(heroClass, group))] / 100);
-        for (const ItemType scroll : scrolls) GameData::setIdentified(scroll, false, false, IdentifyState::Ready);
+        for (const ItemType scroll : scrolls) GameData::setIdentified(scroll, IdentifyState::Ready);
     }
 }
 
