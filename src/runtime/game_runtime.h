@@ -121,17 +121,17 @@ public:
     bool isSelectable(Cell cell) const { return isOnGrid(cell) && at(cell).selectable; }
     TileType getTileType(Cell cell) const;
     void setTileType(Cell cell, TileType type);
-    /// Whether the cell has been explored.
+    /// Whether the cell has been explored ("visit" here means seen once, not stood on).
     bool getTileVisit(Cell cell) const;
     void setTileVisit(Cell cell, bool explored);
     bool isWater(Cell cell) const { return isWaterTile(getTileType(cell)); }
-    /// Whether the cell blocks sight. The hero's own never does.
+    /// Whether the cell blocks sight: what is invisible is the view beyond it. The hero's own never does.
     bool isInvisible(Cell cell) const;
     /// Open floor with nobody and nothing standing on it.
     bool isVacant(Cell cell) const;
     bool isSecretDoor(Cell cell) const;
     bool isTallGrass(Cell cell) const;
-    /// The straight-line distance.
+    /// The straight-line distance itself, the root and not the square that the name speaks of.
     static float getSquareDistance(Cell a, Cell b);
     /// The distance in steps, diagonals counting as one.
     static int getMagicTargetDistance(Cell a, Cell b);

@@ -158,22 +158,22 @@ bool MemoryBoxSlot::isSound() const {
 }
 
 BoxYield memoryBoxYield(ItemType type, int floor) {
-    const int depth = floor + 1;
+    const int nth = floor + 1;  // the floor's number, counted from 1
     switch (type) {
         case ItemType::MemoryDust:
-        case ItemType::HardRunDust: return {.draws = depth / 20 + 2, .medalBase = 2, .medalSpread = depth / 6 + 3};
-        case ItemType::MemoryShard: return {.draws = depth / 6 + 6, .medalBase = 8, .medalSpread = depth / 3 + 10};
+        case ItemType::HardRunDust: return {.draws = nth / 20 + 2, .medalBase = 2, .medalSpread = nth / 6 + 3};
+        case ItemType::MemoryShard: return {.draws = nth / 6 + 6, .medalBase = 8, .medalSpread = nth / 3 + 10};
         case ItemType::MemoryCrystal:
-            return {.draws = depth / 2 + 18, .medalBase = 40, .medalSpread = depth + 20, .extraRunes = {1}, .ankhs = 1};
+            return {.draws = nth / 2 + 18, .medalBase = 40, .medalSpread = nth + 20, .extraRunes = {1}, .ankhs = 1};
         case ItemType::HardRunFragment:
-            return {.draws = depth / 6 + 6, .medalBase = 7, .medalSpread = depth / 3 + 8, .extraRunes = {1}};
+            return {.draws = nth / 6 + 6, .medalBase = 7, .medalSpread = nth / 3 + 8, .extraRunes = {1}};
         case ItemType::HardRunShard:
-            return {.draws = depth / 2 + 18, .medalBase = 25, .medalSpread = depth + 20, .extraRunes = {1, 1}};
-        case ItemType::HardBossDust: return {.draws = depth / 12 + 3, .medalBase = 4, .medalSpread = depth / 4 + 4};
+            return {.draws = nth / 2 + 18, .medalBase = 25, .medalSpread = nth + 20, .extraRunes = {1, 1}};
+        case ItemType::HardBossDust: return {.draws = nth / 12 + 3, .medalBase = 4, .medalSpread = nth / 4 + 4};
         case ItemType::HardBossFragment:
-            return {.draws = depth / 4 + 9, .medalBase = 15, .medalSpread = depth / 2 + 10, .extraRunes = {2}};
+            return {.draws = nth / 4 + 9, .medalBase = 15, .medalSpread = nth / 2 + 10, .extraRunes = {2}};
         case ItemType::HardBossShard:
-            return {.draws = depth + 27, .medalBase = 50, .medalSpread = 2 * depth + 20, .extraRunes = {0, 1, 1}};
+            return {.draws = nth + 27, .medalBase = 50, .medalSpread = 2 * nth + 20, .extraRunes = {0, 1, 1}};
         default: return {};
     }
 }
@@ -183,8 +183,8 @@ BoxYield medalBoxYield(int bestFloor) {
 }
 
 BoxYield advertisementBoxYield(int bestFloor) {
-    const int depth = bestFloor + 1;
-    return {.draws = depth / 5 + 1, .medalBase = 10, .medalSpread = depth / 10 + 5};
+    const int nth = bestFloor + 1;  // the floor's number, counted from 1
+    return {.draws = nth / 5 + 1, .medalBase = 10, .medalSpread = nth / 10 + 5};
 }
 
 bool Account::canRollNothing(int box) const {

@@ -38,7 +38,8 @@ enum class ObjectTypeCode : std::int32_t {
 /// The layouts that save files have had. Run files end at 1200; the account file goes on to 1300.
 enum class SaveFormatVersion : std::int32_t { V999 = 999, V1000 = 1000, V1100 = 1100, V1200 = 1200, V1300 = 1300 };
 
-/// Anything of a run that survives a restart. It is stored as one record of fixed length, which never moves.
+/// A persistent object (the class keeps its old spelling): anything of a run that survives a restart. It is stored as
+/// one record of fixed length, which never moves.
 class PersistantObject {
 public:
     explicit PersistantObject(ObjectTypeCode typeCode) : typeCode_(typeCode) {}

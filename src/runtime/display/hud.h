@@ -83,8 +83,9 @@ public:
     virtual void openInfoPopup(Cell cell) = 0;
     /// Opens the camp menu behind the black fade.
     virtual void openCamp(Structure& camp) = 0;
-    /// Opens the crafting screen of a station behind the black fade; `paramIsOne` tells the two sorts of station apart.
-    virtual void openCraftStation(Structure& station, bool paramIsOne) = 0;
+    /// Opens the crafting screen of a station behind the black fade. With `higherRate` the station brews from the
+    /// ingredient of the higher rate, otherwise from that of the lower.
+    virtual void openCraftStation(Structure& station, bool higherRate) = 0;
     /// Opens the rest window without animation.
     virtual void openRestResult(const RestResult& result) = 0;
     virtual void openResurrectionPopup() = 0;

@@ -53,7 +53,7 @@ std::vector<Cell> furnitureCells(const FloorPlan& plan, const Area& area) {
     return quiet;
 }
 
-/// With depth, plants slowly take the place of urns, and mimics that of chests.
+/// Floor by floor down, plants slowly take the place of urns, and mimics that of chests.
 char getRandomObjectTile(int floorIndex) {
     const float roll = rng::uniform();
     if (roll <= 0.05F) return glyph::memorial;
@@ -63,11 +63,11 @@ char getRandomObjectTile(int floorIndex) {
         return roll <= 0.9F ? glyph::camp : glyph::sarcophagus;
     }
 
-    const auto depth = static_cast<float>(floorIndex + 1);
-    if (roll <= 0.65F) return rng::chance(0.93333F - depth * 0.01666F / 5) ? glyph::urn : glyph::plant;
+    const auto floorNumber = static_cast<float>(floorIndex + 1);
+    if (roll <= 0.65F) return rng::chance(0.93333F - floorNumber * 0.01666F / 5) ? glyph::urn : glyph::plant;
     if (roll <= 0.7F) return glyph::camp;
     if (roll <= 0.8F) return glyph::sarcophagus;
-    return rng::chance(0.9F - depth * 0.05F / 10) ? glyph::chest : glyph::falseChest;
+    return rng::chance(0.9F - floorNumber * 0.05F / 10) ? glyph::chest : glyph::falseChest;
 }
 
 // Traps

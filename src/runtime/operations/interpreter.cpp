@@ -155,7 +155,7 @@ void perform(const Step& step) {
         case PickUpgrade: return openPicker(SelectItemMode::Upgrade, 1 + (item ? item->getUpgradeLevel() : 0));
         case PickSpellUpgrade: return hud().openSelectSpellUpgrade(nullptr);
         case PickWeaponToEnchant: return openPicker(SelectItemMode::EnchantWeapon);
-        case PickArmorToEnchant: return openPicker(SelectItemMode::EnchantArmor);
+        case PickArmourToEnchant: return openPicker(SelectItemMode::EnchantArmor);
         case PickItemToIdentify: return openPicker(SelectItemMode::Identify);
         case PickItemToUncurse: return openPicker(SelectItemMode::RemoveCurse);
 

@@ -117,7 +117,7 @@ enum class ItemOperationType : std::int32_t {
     PickUpgrade = 48,
     PickSpellUpgrade = 49,
     PickWeaponToEnchant = 50,
-    PickArmorToEnchant = 51,
+    PickArmourToEnchant = 51,
     PickItemToIdentify = 52,
     PickItemToUncurse = 53,
 };

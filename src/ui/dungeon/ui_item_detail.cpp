@@ -105,7 +105,7 @@ void UIItemDetail::showComparisons() {
         setTargetEquippedItemInfo(hero().getTargetEquippedItem(item_), "equipped");
     } else if (kind_ == ItemDetailLayout::CompareTwo) {
         setTargetEquippedItemInfo(hero().equipment[firstSlot()], "equipped");
-        setTargetEquippedItemInfo(hero().equipment[secondSlot()], "equipped_0");
+        setTargetEquippedItemInfo(hero().equipment[secondSlot()], "equippedSecond");
     }
 }
 

@@ -126,7 +126,7 @@ public:
     void openSelectLocation(TextId prompt) override;
     void openInfoPopup(Cell cell) override;
     void openCamp(Structure& camp) override;
-    void openCraftStation(Structure& station, bool paramIsOne) override;
+    void openCraftStation(Structure& station, bool higherRate) override;
     void openRestResult(const RestResult& result) override;
     void openResurrectionPopup() override;
     void openGameOver() override;

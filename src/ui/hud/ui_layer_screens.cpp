@@ -87,8 +87,8 @@ void UILayer::openCamp(Structure& camp) {
     openPopupFade(UICamp::create(camp));
 }
 
-void UILayer::openCraftStation(Structure& station, bool paramIsOne) {
-    openPopupFade(UICraftItem::create(CraftCategory::Brewing, &station, RecipeId::None, paramIsOne));
+void UILayer::openCraftStation(Structure& station, bool higherRate) {
+    openPopupFade(UICraftItem::create(CraftCategory::Brewing, &station, RecipeId::None, higherRate));
 }
 
 void UILayer::openRestResult(const RestResult& result) {

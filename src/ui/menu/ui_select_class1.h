@@ -10,7 +10,8 @@ class Button;
 
 namespace vorthane {
 
-/// A card for each hero class. An unlocked one leads to that class's page.
+/// The first step of choosing a class, the class cards: a card for each hero class. An unlocked one leads to that
+/// class's page.
 class UISelectClass1 : public PopupWindow {
 public:
     static std::unique_ptr<UISelectClass1> create();

@@ -12,7 +12,8 @@ class PageView;
 
 namespace vorthane {
 
-/// A page for each hero class, with its five rune slots and the button that starts a run.
+/// The second step of choosing a class, the class pages: a page for each hero class, with its five rune slots and the
+/// button that starts a run.
 class UISelectClass2 : public PopupWindow {
 public:
     static constexpr int pageCount = 4;

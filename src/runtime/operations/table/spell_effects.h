@@ -102,7 +102,7 @@ constexpr void defineCraftSpells(Table& table) {
     table.define(Id::CastUpgrade, Effect(Type::PickUpgrade));
     table.define(Id::CastMastery, Effect(Type::PickSpellUpgrade));
     table.define(Id::CastEnchantWeapon, Effect(Type::PickWeaponToEnchant));
-    table.define(Id::CastEnchantArmor, Effect(Type::PickArmorToEnchant));
+    table.define(Id::CastEnchantArmor, Effect(Type::PickArmourToEnchant));
     table.define(Id::CastIdentify, Effect(Type::PickItemToIdentify));
     table.define(Id::CastRemoveCurse, Effect(Type::PickItemToUncurse));
 }
