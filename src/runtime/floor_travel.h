@@ -17,7 +17,7 @@ struct FloorTravel {
 };
 
 /// Settles, at the end of a turn, the change of floor that the hero has set off. There is no way up from the top
-/// floor, and a living master bars the stairs of its arena; either refusal is logged and the change dropped. Going
+/// floor, and a living boss bars the stairs of its arena; either refusal is logged and the change dropped. Going
 /// down from the last floor ends the run: the change is dropped, the deepest floor reached is recorded and
 /// everything is saved. A change that is allowed stays pending while the journey is under way.
 FloorTravel resolveFloorChange(GameRuntime& runtime);

@@ -10,11 +10,11 @@ namespace vorthane {
 namespace {
 
 /// Changes of floor settled straight through the rules, with no map to leave or load.
-TEST(FloorTravel, StairsLeadToTheNextFloorUnlessTheTopOrALivingMasterBarsThem) {
+TEST(FloorTravel, StairsLeadToTheNextFloorUnlessTheTopOrALivingBossBarsThem) {
     struct Case {
         int floorIndex;
         FloorChange change;
-        bool masterLives;
+        bool bossLives;
         std::optional<int> destination;
         TextId refusal;
     };
@@ -27,7 +27,7 @@ TEST(FloorTravel, StairsLeadToTheNextFloorUnlessTheTopOrALivingMasterBarsThem) {
         SCOPED_TRACE(c.floorIndex);
         SCOPED_TRACE(toInt(c.change));
         TestFloor floor(TestFloor::plainRoom(), HeroClassId::Warrior, c.floorIndex);
-        if (c.masterLives) floor.addMonster({2, 2}, ActorKind::OldSump);
+        if (c.bossLives) floor.addMonster({2, 2}, ActorKind::OldSump);
         floor.runtime().floorChange = c.change;
 
         const FloorTravel travel = resolveFloorChange(floor.runtime());
