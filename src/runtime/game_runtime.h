@@ -211,7 +211,8 @@ public:
 
     /// Recomputes which cells are visible, and marks them explored.
     void updateFieldOfView(Cell center, int radius);
-    /// Has the map view redraw the hero's sight, which recomputes it.
+    /// Recomputes the hero's sight and has the map's shading follow it, over `seconds` or at the usual pace.
+    void redrawFieldOfView(float seconds);
     void redrawFieldOfView();
     /// Recomputes and redraws the hero's sight, unless no floor is in play.
     void setUpdateFOV();

@@ -9,6 +9,7 @@
 #include "rules/hero/player.h"
 #include "runtime/display/actor_view.h"
 #include "runtime/display/display.h"
+#include "runtime/floor_travel.h"
 #include "runtime/game_runtime.h"
 #include "state/ground_level_data.h"
 #include "support/cell_range.h"
@@ -209,12 +210,9 @@ bool GameRuntime::closeTurnCycle(Player& hero) {
 
     const bool walksOn = floorChange == FloorChange::None && hero.actionCode == ActionCode::Move;
     if (!walksOn) hud().animateTurnPass(false);
-    switch (floorChange) {
-        case FloorChange::None: break;
-        case FloorChange::Down: mapView().moveGroundLevelDown(false); break;
-        case FloorChange::Up: mapView().moveGroundLevelUp(); break;
-        case FloorChange::Fall: mapView().moveGroundLevelDown(true); break;
-    }
+    const FloorTravel travel = resolveFloorChange(*this);
+    if (travel.destination) mapView().leaveFloor(*travel.destination);
+    if (travel.endsRun) mapView().showEnding();
     hud().startTutorial(TutorialContext::TurnEnd, nullptr);
     return walksOn;
 }

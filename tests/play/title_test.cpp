@@ -4,6 +4,8 @@
 #include "engine/widget/button.h"
 #include "play/game_driver.h"
 #include "rules/hero/player.h"
+#include "runtime/floor_travel.h"
+#include "runtime/game_runtime.h"
 #include "state/game_data.h"
 #include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
@@ -202,7 +204,10 @@ TEST(Ending, FollowsTheClosingDoorAndCannotBeLeftBeforeTheResults) {
 TEST(Ending, LeavingTheLastFloorEndsTheRunAndOpensHardMode) {
     GameDriver game;
     game.startRunOn(TestFloor::plainRoom(), HeroClassId::Warrior, ProgressInfo::clearedFloor - 1);
-    dungeonView().moveGroundLevelDown(false);
+    GameRuntime& runtime = GameRuntime::getInstance();
+    runtime.floorChange = FloorChange::Down;
+    ASSERT_TRUE(resolveFloorChange(runtime).endsRun);
+    dungeonView().showEnding();
     game.waitFor<UIEnding>(10);
     engine::director().events().touchBegan(anywhere);
     game.waitFor<UIGameOver>(wholeStorySeconds / 10);

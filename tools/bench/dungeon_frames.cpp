@@ -137,8 +137,9 @@ void floorChange(benchmark::State& state) {
     game.launch();
     game.startRun();
     const auto changeFloor = [&game] {
-        GameRuntime::getInstance().floorIndex == 0 ? dungeonView().moveGroundLevelDown(false)
-                                                   : dungeonView().moveGroundLevelUp();
+        const bool onTop = GameRuntime::getInstance().floorIndex == 0;
+        dungeonView().leaveFloor(onTop ? FloorEntry{.floorIndex = 1, .arrival = TileType::StairsUp}
+                                       : FloorEntry{.floorIndex = 0, .arrival = TileType::StairsDown});
         game.waitForTurn();
     };
     constexpr int warmUps = 4;

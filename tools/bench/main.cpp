@@ -23,6 +23,8 @@ int run(int argc, char** argv) {
                    "Time launches in real windows on this X display: a bare window's against the game's");
     app.add_option("--launch-runs", launches.runs, "How many times to launch each")->capture_default_str();
     app.add_option("--launch-game", launches.games, "A game program to launch in place of the one beside this");
+    app.add_option("--launch-saved-run", launches.savedRun,
+                   "Also take up the saved run of this data folder with a click at the title, and time that");
     app.footer("Other options are Google Benchmark's, such as --benchmark_filter=REGEX.");
     app.allow_extras();
     CLI11_PARSE(app, argc, argv);

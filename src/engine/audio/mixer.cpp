@@ -29,9 +29,10 @@ std::unique_ptr<Mixer> Mixer::open() {
 }
 
 void Mixer::prepareToOpenElsewhere() {
-    // SDL starts its clock on the first initialisation of any part, unguarded: let that be here, so that the window's
-    // opening on this thread does not race the sound's for it.
-    SDL_InitSubSystem(0);
+    // SDL starts its clock and its event queue, which turns a signal into a quit event, on the first initialisation of
+    // a part that needs them, and counts their users, all unguarded: let them start here and stay, so that the window's
+    // opening on this thread cannot race the sound's for them, nor a sound device that fails to open stop them.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
 }
 
 std::unique_ptr<Mixer> Mixer::openElsewhere() {

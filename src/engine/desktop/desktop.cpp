@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -10,6 +12,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/desktop/window.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture_loader.h"
 #include "engine/scene/application.h"
 #include "engine/scene/director.h"
 #include "support/log.h"
@@ -28,7 +32,9 @@ public:
     FrameLoop(Application& application, Window& window) : application_(application), window_(window) {}
 
     void run() {
-        Clock::time_point frameStart = Clock::now();
+        // The first frame is drawn at once; each later one waits out the rest of its interval.
+        Clock::time_point frameStart =
+            Clock::now() - std::chrono::duration_cast<Clock::duration>(Seconds(director().frameInterval));
         while (!director().isEnding()) {
             const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director().frameInterval));
             std::this_thread::sleep_until(frameStart + interval);
@@ -109,25 +115,41 @@ void openInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) reportProblem("cannot open " + url + ": " + SDL_GetError());
 }
 
+/// Launches the application and starts unpacking the pictures of its first frame. None of it needs a window.
+bool launchAndPrefetch(Application& application, TextureLoader& loader) {
+    if (!application.applicationDidFinishLaunching()) return false;
+    DrawList firstFrame;
+    director().draw(firstFrame);
+    loader.prefetchDrawn(firstFrame, [](const Texture&) { return false; });
+    return true;
+}
+
 }  // namespace
 
 int runOnDesktop(Application& application, const WindowOptions& options) {
-    // The sound device opens while the window and its GL context do.
+    director().setWindowSize(options.size);
+    director().urlOpener = openInBrowser;
+
+    // Opening the window and its GL context takes the longest, and needs the main thread; the sound device, and the
+    // application's launch with the unpacking of the pictures that its first frame shows, go on beside it. The
+    // launching thread is done with the loader before the window draws with it.
     audio().openDeviceInBackground();
+    auto loader = std::make_unique<TextureLoader>(director().assets());
+    std::future<bool> launched =
+        std::async(std::launch::async, launchAndPrefetch, std::ref(application), std::ref(*loader));
     std::unique_ptr<Window> window;
     try {
-        window = Window::open(options.title, options.size);
+        window = Window::open(options.title, options.size, std::move(loader));
     } catch (const std::runtime_error& error) {
+        launched.wait();
         std::fprintf(stderr, "%s cannot start. %s.\n", options.title.c_str(), error.what());
         return EXIT_FAILURE;
     }
+    if (!launched.get()) return EXIT_FAILURE;
 
     window->setIcon(options.icon);
     FrameLoop loop(application, *window);
-    director().setWindowSize(options.size);
     director().setRenderer(std::move(window));
-    director().urlOpener = openInBrowser;
-    if (!application.applicationDidFinishLaunching()) return EXIT_FAILURE;
     loop.run();
     return EXIT_SUCCESS;
 }

@@ -63,19 +63,20 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
-    return std::make_unique<Window>(nullptr, title, size);
+std::unique_ptr<Window> Window::open(const std::string& title, Size size, std::unique_ptr<TextureLoader> loader) {
+    return std::make_unique<Window>(nullptr, title, size, std::move(loader));
 }
 
 std::unique_ptr<Window> Window::openOffscreen() {
-    return std::make_unique<Window>(offscreenDriver, "", Size{1, 1});
+    return std::make_unique<Window>(offscreenDriver, "", Size{1, 1},
+                                    std::make_unique<TextureLoader>(director().assets()));
 }
 
-Window::Window(const char* videoDriver, const std::string& title, Size size)
+Window::Window(const char* videoDriver, const std::string& title, Size size, std::unique_ptr<TextureLoader> loader)
     : video_(videoDriver),
       window_(openGlWindow(title, size)),
       context_(createGlContext(window_.get())),
-      renderer_(director().assets()) {}
+      renderer_(std::move(loader)) {}
 
 Window::WindowPtr Window::openGlWindow(const std::string& title, Size size) {
     if (fellBackOnBlindDriver()) throw std::runtime_error("There is no display to open a window on");

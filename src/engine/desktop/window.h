@@ -15,12 +15,13 @@ namespace vorthane::engine {
 /// A window with its GL context. The picture is scaled to fit, keeps its shape, and has black bars where it is short.
 class Window final : public Renderer {
 public:
-    /// Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL ES 2.0.
-    static std::unique_ptr<Window> open(const std::string& title, Size size);
+    /// Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL ES 2.0. The
+    /// window reads its pictures through the loader.
+    static std::unique_ptr<Window> open(const std::string& title, Size size, std::unique_ptr<TextureLoader> loader);
     /// As `open`, but needs no display and shows nothing: it is only for capturing.
     static std::unique_ptr<Window> openOffscreen();
 
-    Window(const char* videoDriver, const std::string& title, Size size);
+    Window(const char* videoDriver, const std::string& title, Size size, std::unique_ptr<TextureLoader> loader);
 
     /// Takes the icon from an asset. One that is missing or no picture is reported.
     void setIcon(std::string_view file);

@@ -1,5 +1,6 @@
 #include "engine/render/gl_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -128,6 +129,17 @@ void setPixels(const Bitmap& bitmap) {
                  bitmap.pixels.data());
 }
 
+/// Pictures are large blocks that come and go. Left to itself, the allocator learns from the first ones freed to keep
+/// such blocks in its heaps, where one freed is not given back until they are trimmed; past a fixed size, a
+/// megapixel's, each block has a mapping of its own, which goes back to the system as soon as the block is freed. The
+/// smaller blocks that every frame makes and frees stay in the heaps, where taking them again costs nothing.
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
 /// Decoding a sheet takes several times its size for a moment, which the allocator would otherwise hold on to.
 void returnFreedMemory() {
 #ifdef __GLIBC__
@@ -165,10 +177,13 @@ std::vector<PixelArea> bandsAround(const PixelArea& area, const PixelArea& hole)
 
 }  // namespace
 
-GlRenderer::GlRenderer(const Assets& assets)
-    : loader_(assets),
+GlRenderer::GlRenderer(const Assets& assets) : GlRenderer(std::make_unique<TextureLoader>(assets)) {}
+
+GlRenderer::GlRenderer(std::unique_ptr<TextureLoader> loader)
+    : loader_(std::move(loader)),
       whiteTexture_(std::make_shared<Texture>(Bitmap::filled(1, 1, {}))),
       plainProgram_(linkProgram({"plain program", plainVertexShader, plainFragmentShader})) {
+    mapLargeBlocksApart();
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     const std::vector<GLushort> indices = quadIndices();
@@ -188,6 +203,7 @@ void GlRenderer::render(const DrawList& list, int left, int bottom) {
     uploadQuads(list.quads());
     const PixelArea screen = wholeScreenOf(list);
     drawBatches(list, left, bottom, screen, lastBatchHiding(list, screen).value_or(0));
+    loader_->forgetUnclaimed();
 }
 
 Bitmap GlRenderer::capture(const DrawList& list) {
@@ -245,6 +261,7 @@ bool GlRenderer::drawOnCanvas(const DrawList& list) {
         drawBatches(list, 0, 0, area, hiding.value_or(0));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    loader_->forgetUnclaimed();
     return true;
 }
 
@@ -369,16 +386,7 @@ std::optional<PixelArea> GlRenderer::emptyPartOf(const Quad& quad, UploadedTextu
 }
 
 void GlRenderer::prefetchNewPictures(const DrawList& list) {
-    const auto prefetch = [this](const Texture* texture) {
-        if (texture && !texture->file().empty() && !textures_.contains(texture)) loader_.prefetch(texture->file());
-    };
-    for (const DrawList::Batch& batch : list.batches()) {
-        prefetch(batch.material.texture);
-        if (!batch.material.shader) continue;
-        for (const auto& [name, value] : batch.material.shader->uniforms()) {
-            if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&value)) prefetch(texture->get());
-        }
-    }
+    loader_->prefetchDrawn(list, [this](const Texture& texture) { return textures_.contains(&texture); });
 }
 
 void GlRenderer::uploadQuads(const std::vector<Quad>& quads) {
@@ -423,7 +431,11 @@ GLuint GlRenderer::programFor(const Shader* shader) {
 void GlRenderer::bindTexture(const Texture& texture) {
     const auto [entry, isNew] = textures_.try_emplace(&texture);
     UploadedTexture& uploaded = entry->second;
-    if (isNew) uploaded = {.source = texture.weak_from_this(), .name = makeTexture()};
+    if (isNew) {
+        uploaded = {.source = texture.weak_from_this(),
+                    .name = makeTexture(),
+                    .pixels = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height())};
+    }
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     if (isNew || uploaded.revision != texture.revision()) {
         uploaded.blocks = upload(texture);
@@ -439,7 +451,7 @@ TexelBlocks GlRenderer::upload(const Texture& texture) {
         setPixels(texture.bitmap());
         return TexelBlocks(texture.bitmap());
     }
-    const std::optional<Bitmap> bitmap = loader_.take(texture.file());
+    const std::optional<Bitmap> bitmap = loader_->take(texture.file());
     if (!bitmap) {
         setPixels(Bitmap::filled(1, 1, {0, 0, 0, 0}));
         return {};
@@ -509,23 +521,31 @@ void GlRenderer::markDrawn(const DrawList& list) {
 }
 
 void GlRenderer::deleteUnusedTextures() {
-    // Above the budget, pictures that have long been off the screen go too; they are read again when next drawn.
+    // Above the budget, pictures that have been off the screen for a while go too, those unseen for longest first,
+    // until the rest fit: so the title's pages leave soon after a floor covers them. What goes is read again when next
+    // drawn.
     constexpr std::size_t pixelBudget = 20'000'000;
-    constexpr unsigned idleFrames = 300;
-    std::size_t pixels = 0;
-    for (const auto& [address, uploaded] : textures_) {
-        if (const auto source = uploaded.source.lock())
-            pixels += static_cast<std::size_t>(source->width() * source->height());
-    }
-
+    constexpr unsigned idleFrames = 60;
     ++frame_;
-    std::erase_if(textures_, [&](const auto& entry) {
-        const UploadedTexture& uploaded = entry.second;
-        const bool isSpare = pixels > pixelBudget && frame_ - uploaded.lastDrawn > idleFrames;
-        if (!uploaded.source.expired() && !isSpare) return false;
-        glDeleteTextures(1, &uploaded.name);
+    std::erase_if(textures_, [](const auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        glDeleteTextures(1, &entry.second.name);
         return true;
     });
+
+    std::size_t pixels = 0;
+    std::vector<decltype(textures_)::iterator> idle;
+    for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
+        pixels += entry->second.pixels;
+        if (frame_ - entry->second.lastDrawn > idleFrames) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastDrawn; });
+    for (const auto& entry : idle) {
+        if (pixels <= pixelBudget) break;
+        pixels -= entry->second.pixels;
+        glDeleteTextures(1, &entry->second.name);
+        textures_.erase(entry);
+    }
 }
 
 }  // namespace vorthane::engine

@@ -13,12 +13,13 @@
 
 namespace vorthane::engine {
 
-class Assets;
-
 /// Draws with OpenGL ES 2.0. The context must be current for as long as the renderer lives, and everything that the
 /// renderer made in it goes when the context does.
 class GlRenderer {
 public:
+    /// Reads its pictures through the loader, which may already be unpacking some.
+    explicit GlRenderer(std::unique_ptr<TextureLoader> loader);
+    /// Reads its pictures through a loader of its own.
     explicit GlRenderer(const Assets& assets);
 
     /// Clears the bound frame buffer and draws the list with its bottom-left corner at that pixel.
@@ -44,6 +45,7 @@ private:
     struct UploadedTexture {
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
+        std::size_t pixels = 0;
         unsigned revision = 0;
         unsigned lastDrawn = 0;
         /// Of the pixels as last uploaded.
@@ -80,7 +82,7 @@ private:
     /// Keeps pictures that the list shows from going as unused while only other parts of the screen are drawn.
     void markDrawn(const DrawList& list);
 
-    TextureLoader loader_;
+    std::unique_ptr<TextureLoader> loader_;
     std::shared_ptr<const Texture> whiteTexture_;
     std::map<const Texture*, UploadedTexture> textures_;
     std::map<std::string, unsigned> programs_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/shader.h"
 #include "engine/render/texture_form.h"
 #include "engine/scene/assets.h"
 
@@ -45,6 +46,20 @@ void TextureLoader::prefetch(const std::string& file) {
         queue_.push_back(std::move(task));
     }
     wake_.notify_one();
+}
+
+void TextureLoader::prefetchDrawn(const DrawList& list, const std::function<bool(const Texture&)>& isReady) {
+    const auto prefetchPicture = [&](const Texture* texture) {
+        if (texture && !texture->file().empty() && !isReady(*texture)) prefetch(texture->file());
+    };
+    for (const DrawList::Batch& batch : list.batches()) {
+        prefetchPicture(batch.material.texture);
+        if (!batch.material.shader) continue;
+        for (const auto& [name, value] : batch.material.shader->uniforms()) {
+            if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&value))
+                prefetchPicture(texture->get());
+        }
+    }
 }
 
 std::optional<Bitmap> TextureLoader::take(const std::string& file) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
 namespace vorthane::engine {
@@ -31,9 +32,16 @@ public:
 
     /// Starts unpacking the picture of the file unless that has begun already.
     void prefetch(const std::string& file);
+    /// Starts unpacking each picture from a file that the list draws, directly or through a shader, unless `isReady`
+    /// says that it needs none.
+    void prefetchDrawn(const DrawList& list, const std::function<bool(const Texture&)>& isReady);
     /// The picture of the file, once unpacked; starts on it if `prefetch` has not. A file that is missing or no picture
     /// is reported, and answers empty.
     std::optional<Bitmap> take(const std::string& file);
+
+    /// Lets go of the pictures started on and not taken, such as those of a first frame foreseen that came out
+    /// otherwise.
+    void forgetUnclaimed() { pending_.clear(); }
 
 private:
     struct Pending {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "rules/creature/action_ending.h"
 #include "rules/creature/actor.h"
 #include "rules/tables/actor_kind_table.h"
 #include "runtime/display/actor_view.h"
@@ -162,7 +163,8 @@ ActResult Actor::actExplode(ActResult last) {
     }
     sprite().addAreaEffect("effect_FireballBoom_ground.csb", cell);
     hud().playSound(Text::ExplosionSound);
-    sprite().setRemoved();
+    markRemoved(*this);
+    sprite().showRemoved();
     return ActResult::Acted;
 }
 

@@ -55,8 +55,8 @@ public:
     /// Moves back from the bump against a structure over 0.3 s, then drops the busy flag, goes idle and resumes
     /// the turn loop.
     virtual void bumpBack() = 0;
-    /// Marks the creature and the sprite dead (the hero: fallen). False when the hero had fallen already.
-    virtual bool setRemoved() = 0;
+    /// Shows the creature as gone for good, once the rules have marked it dead.
+    virtual void showRemoved() = 0;
     /// Calls `done` after `seconds`, unless the sprite is destroyed first.
     virtual void runAfter(float seconds, std::function<void()> done) = 0;
 
@@ -123,7 +123,7 @@ public:
     void playAnimation(std::string_view) override {}
     void addTextLine() override {}
     void bumpBack() override {}
-    bool setRemoved() override { return true; }
+    void showRemoved() override {}
     void runAfter(float, std::function<void()>) override {}
     void setAttacked(ActorView&, int, float, HitKind) override {}
     void setKilled(ActorView&, int, float) override {}

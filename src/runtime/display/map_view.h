@@ -15,6 +15,7 @@ class Item;
 class ItemView;
 class Structure;
 class StructureView;
+struct FloorEntry;
 enum class GasType : std::int32_t;
 
 /// How long the shading takes to follow a change of sight that no step caused.
@@ -44,8 +45,8 @@ public:
 
     // Shading
 
-    /// Has the rules engine recompute the hero's sight from `center`, then fades the map's shading to match.
-    virtual void updateFieldOfView(Cell center, int range, float seconds) = 0;
+    /// Fades the map's shading over `seconds` to match the hero's sight, as the rules engine has just worked it out.
+    virtual void showFieldOfView(float seconds) = 0;
     /// Re-tints what stands and lies on one cell.
     virtual void updateCellFOV(Cell cell, float seconds) = 0;
     /// Shows a marker on exactly the selectable cells.
@@ -62,9 +63,10 @@ public:
 
     /// Restarts the wait for the autosave.
     virtual void resetIdleTimer() = 0;
-    /// Starts a change of floor on a later frame, or refuses it and clears the rules engine's pending change.
-    virtual bool moveGroundLevelDown(bool fell) = 0;
-    virtual bool moveGroundLevelUp() = 0;
+    /// Leaves the floor for `destination`, which is loaded on later frames.
+    virtual void leaveFloor(const FloorEntry& destination) = 0;
+    /// Shows the ending of a run that went down from the last floor.
+    virtual void showEnding() = 0;
     /// Names a sound to play once as soon as the floor is shown.
     virtual void setArrivalSound(TextId sound) = 0;
 };

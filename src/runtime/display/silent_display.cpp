@@ -4,7 +4,6 @@
 #include "runtime/display/gas_view.h"
 #include "runtime/display/item_view.h"
 #include "runtime/display/structure_view.h"
-#include "runtime/game_runtime.h"
 
 namespace vorthane {
 namespace {
@@ -30,10 +29,6 @@ std::unique_ptr<ItemView> SilentMapView::setItemSprite(Cell, Item&) {
 
 std::unique_ptr<GasView> SilentMapView::addGasSprite(GasType, Cell) {
     return std::make_unique<SilentGasView>();
-}
-
-void SilentMapView::updateFieldOfView(Cell center, int range, float) {
-    GameRuntime::getInstance().updateFieldOfView(center, range);
 }
 
 }  // namespace vorthane

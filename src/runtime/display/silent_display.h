@@ -61,7 +61,7 @@ public:
     void itemDropMove(ItemView&, Cell, Cell, float) override {}
     std::unique_ptr<GasView> addGasSprite(GasType type, Cell cell) override;
 
-    void updateFieldOfView(Cell center, int range, float seconds) override;
+    void showFieldOfView(float) override {}
     void updateCellFOV(Cell, float) override {}
     void updateSelectable() override {}
 
@@ -69,8 +69,8 @@ public:
     void wag() override {}
 
     void resetIdleTimer() override {}
-    bool moveGroundLevelDown(bool) override { return false; }
-    bool moveGroundLevelUp() override { return false; }
+    void leaveFloor(const FloorEntry&) override {}
+    void showEnding() override {}
     void setArrivalSound(TextId) override {}
 };
 

@@ -138,7 +138,7 @@ void GameRuntime::moveActor(Actor& actor, Cell to, bool scroll) {
     const Player* hero = Player::getInstance();
     if (!hero) return;
     const float seconds = hero->getActionDuration();
-    mapView().updateFieldOfView(hero->cell, hero->getSightRange(), seconds);
+    redrawFieldOfView(seconds);
     if (&actor == hero && cameraFollow) {
         mapView().centerOn(static_cast<float>(to.x) + cameraLead, static_cast<float>(to.y) + cameraLead,
                            scroll ? seconds : 0);

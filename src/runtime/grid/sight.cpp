@@ -69,17 +69,23 @@ void GameRuntime::updateFieldOfView(Cell center, int radius) {
     }
 }
 
+void GameRuntime::redrawFieldOfView(float seconds) {
+    const Player* hero = Player::getInstance();
+    // Also from over a chasm: a levitating hero sees as well as any other.
+    if (!hero || !isOnGrid(hero->cell)) return;
+    updateFieldOfView(hero->cell, hero->getSightRange());
+    mapView().showFieldOfView(seconds);
+}
+
 void GameRuntime::redrawFieldOfView() {
-    if (const Player* hero = Player::getInstance()) {
-        mapView().updateFieldOfView(hero->cell, hero->getSightRange(), sightFadeSeconds);
-    }
+    redrawFieldOfView(sightFadeSeconds);
 }
 
 void GameRuntime::setUpdateFOV() {
     const Player* hero = Player::getInstance();
     if (!turnLoopEnabled || !hero) return;
     updateFieldOfView(hero->cell, hero->getSightRange());
-    redrawFieldOfView();
+    if (isOnGrid(hero->cell)) mapView().showFieldOfView(sightFadeSeconds);
 }
 
 }  // namespace vorthane

@@ -2,7 +2,6 @@
 
 #include "engine/scene/director.h"
 #include "platform/host/native_wrapper.h"
-#include "rules/hero/player.h"
 #include "state/persistant_object_manager.h"
 #include "state/progress_info.h"
 #include "state/text_format.h"
@@ -104,8 +103,7 @@ void UIOptionPopup::raiseBrightness() {
     updateButtons();
 
     if (mode_ != OptionMode::Run) return;
-    const Player& hero = *Player::getInstance();
-    dungeonView().updateFieldOfView(hero.cell, hero.getSightRange(), reshadeSeconds);
+    dungeonView().showFieldOfView(reshadeSeconds);
 }
 
 void UIOptionPopup::saveAndExit() {

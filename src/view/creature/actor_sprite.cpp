@@ -45,11 +45,6 @@ Player* ActorSprite::hero() const {
     return actor_.isHero() ? static_cast<Player*>(&actor_) : nullptr;
 }
 
-void ActorSprite::runOperation(OperationId operation, Cell cell, Item* item) {
-    GameRuntime::getInstance().runItemOperation(operation,
-                                                {.user = &actor_, .cell = cell, .item = item, .targeted = true});
-}
-
 void ActorSprite::playSound(TextId sound) {
     if (sound != TextId::None) hud().playSound(sound);
 }

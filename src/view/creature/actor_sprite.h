@@ -95,7 +95,7 @@ public:
     void bumpBack() override;
     void onCompleteAnimation(ActionCode action) override;
     void addTextLine() override;
-    bool setRemoved() override;
+    void showRemoved() override;
 
     // Being struck (actor_sprite_reactions.cpp)
 
@@ -129,7 +129,6 @@ private:
     void buildFigure();
     /// Null for every other creature, the mirror image included.
     Player* hero() const;
-    void runOperation(OperationId operation, Cell cell, Item* item);
     static void playSound(TextId sound);
     ActorSprite* target() const { return dynamic_cast<ActorSprite*>(targetSprite); }
     bool isUnseen(Cell toward) const;
@@ -188,6 +187,8 @@ private:
     void finish(ActionCode action);
     /// Answers whether the figure goes back to its idle animation.
     bool conclude(ActionCode action);
+    /// Has the rules mark a creature that has played out its death dead, or the hero fallen, once.
+    void setRemoved();
     void logPickup();
     void logStructureUse();
     void logBlow();
@@ -217,7 +218,6 @@ private:
     void sendMissiles(int count);
     void teleport(bool caster);
     void landSpell(bool isLast);
-    bool payForSpell();
     void showSpell();
     void showImpact();
     void showSummoning();
@@ -252,6 +252,7 @@ private:
     bool holdsPose_ = false;
     /// From the start of a death until a resurrection.
     bool isDown_ = false;
+    /// Whether the spell of this performance has worked yet, which only its first missile to land makes it do.
     bool itemOperationDone_ = false;
     float timeScale_ = 1;
     /// The length of the latest performance's action, scaled by `timeScale_`.

@@ -68,12 +68,14 @@ bool ActorSprite::conclude(ActionCode action) {
     return ending.goesIdle;
 }
 
-bool ActorSprite::setRemoved() {
-    if (hero() && currentAction == ActionCode::FallenRising) return false;
-
-    currentAction = hero() ? ActionCode::FallenRising : ActionCode::Dead;
+void ActorSprite::setRemoved() {
+    if (hero() && currentAction == ActionCode::FallenRising) return;
     markRemoved(actor_);
-    return true;
+    showRemoved();
+}
+
+void ActorSprite::showRemoved() {
+    currentAction = hero() ? ActionCode::FallenRising : ActionCode::Dead;
 }
 
 void ActorSprite::addTextLine() {

@@ -4,9 +4,9 @@
 
 #include "engine/action/actions.h"
 #include "rules/creature/actor.h"
+#include "rules/creature/moving.h"
 #include "rules/path/walk_cost.h"
 #include "runtime/game_runtime.h"
-#include "support/random.h"
 #include "view/creature/actor_sprite.h"
 #include "view/creature/animation_table.h"
 #include "view/map/dungeon_view.h"
@@ -47,7 +47,7 @@ ActionPtr getMoveSlide(Actor& actor, CreatureFigure& figure, const Leg& leg, flo
         return MoveWZTo::create(seconds * share, point(along, depth));
     };
     const auto enter = [&actor, &figure, to = leg.to] {
-        actor.onEnterNewTile(to);
+        resolveStepOnto(actor, to);
         figure.setShadow(shadowOn(to, actor.isAirborne()));
     };
 
@@ -137,10 +137,7 @@ void ActorSprite::fallAction(float duration) {
     figure().lift().setPosition(0, fallHeight).run(act::moveTo(duration * fallSlowness, {}));
 
     wait(duration * fallSlowness, [this, duration] {
-        const float share = rng::uniform() * 0.2F + 0.05F;
-        const auto damage = static_cast<int>(static_cast<float>(actor_.stats.hpMax) * share);
-        actor_.updateHP(actor_.stats.hp - damage);
-        setDecHP(damage);
+        setDecHP(resolveFall(actor_));
         flinch(ActionCode::Hurt, duration, noCell);
     });
 }

@@ -4,8 +4,9 @@
 
 #include "engine/action/actions.h"
 #include "engine/scene/assets.h"
-#include "rules/hero/meal.h"
-#include "rules/hero/player.h"
+#include "rules/creature/actor.h"
+#include "rules/creature/chores.h"
+#include "rules/creature/eating.h"
 #include "rules/item/item.h"
 #include "rules/structure/structure.h"
 #include "runtime/game_runtime.h"
@@ -155,22 +156,15 @@ void ActorSprite::carryOutCue() {
         case ParryCounter: return landCounter();
         case Throw: return lob();
         case Eat: return eat();
-        case Pickup: actor_.onTurnPickup(actor_.cell, false); return;
-        case UseStructure: return actor_.onTurnActivateObject();
-        case Burn: return actor_.onTurnBurn();
-        default: return;
+        default: return resolveChore(actor_, performing().action);
     }
 }
 
 void ActorSprite::eat() {
-    if (!hero() || !usedItem) return;
-    digest(*hero(), *usedItem);
-
-    const ItemType potion = usedItem->getMagicType();
-    if (potion == ItemType::HealingPotion) addEffect(EffectFile::heal, creatureEffectScale, EffectAnchor::Ground);
-    if (potion == ItemType::StunPotion && !usedItem->isBlessed()) {
-        addEffect(EffectFile::stunLiquid, creatureEffectScale, EffectAnchor::Ground);
-    }
+    if (!usedItem) return;
+    const MealOutcome meal = resolveMeal(actor_, *usedItem);
+    if (meal.heals) addEffect(EffectFile::heal, creatureEffectScale, EffectAnchor::Ground);
+    if (meal.stuns) addEffect(EffectFile::stunLiquid, creatureEffectScale, EffectAnchor::Ground);
 }
 
 void ActorSprite::playCueSound() {

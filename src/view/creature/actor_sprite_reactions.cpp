@@ -7,6 +7,7 @@
 #include "rules/creature/actor.h"
 #include "rules/tables/actor_kind_table.h"
 #include "runtime/game_runtime.h"
+#include "runtime/levitation.h"
 #include "text/sounds.h"
 #include "view/creature/actor_sprite.h"
 #include "view/creature/animation_table.h"
@@ -61,7 +62,7 @@ void ActorSprite::onLevitationAttack(OperationId operation, ActorView* source, I
     };
     const auto comeDown = [this, operation, item] {
         if (playingAction_ == ActionCode::None && !isSkeletonTaken()) playIdle();
-        if (!actor_.isDyingOrDead()) runOperation(operation, actor_.cell, ifStillInUse(item));
+        resolveLevitationLanding(actor_, operation, ifStillInUse(item));
     };
 
     pose(Animation::hover);

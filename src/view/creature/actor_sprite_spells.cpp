@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/scene/director.h"
-#include "rules/hero/player.h"
+#include "rules/creature/actor.h"
 #include "rules/item/item.h"
 #include "rules/tables/item_table.h"
 #include "runtime/display/display.h"
 #include "runtime/display/hud.h"
 #include "runtime/display/map_view.h"
 #include "runtime/game_runtime.h"
+#include "runtime/spell_casting.h"
 #include "support/cell_range.h"
-#include "support/random.h"
 #include "text/log.h"
 #include "text/sprites.h"
 #include "view/creature/actor_sprite.h"
@@ -28,16 +28,6 @@ constexpr float flourishSeconds = 0.7F;
 constexpr float ringsDelay = 7.0F / 6;
 constexpr float boltSeconds = 0.3F;
 constexpr int conductionRadius = 2;
-
-constexpr float cursedFailureChance = 0.5F;
-/// Shares of the hero's greatest energy.
-constexpr float blessedEnergyShare = 0.15F;
-constexpr float elderEnergyShare = 0.6F;
-
-void gainEnergy(Player& hero, float share) {
-    hero.updateEnergy(
-        static_cast<int>(static_cast<float>(hero.energy) + static_cast<float>(hero.getEnergyMax()) * share));
-}
 
 void showFlourish(CreatureFigure& figure, CastFlourish flourish, float timeScale) {
     const auto show = [&figure, timeScale](std::string_view file, EffectAnchor anchor) {
@@ -96,7 +86,6 @@ void ActorSprite::startCast() {
 
 void ActorSprite::releaseSpell() {
     if (fizzles()) return;
-    if (usedItem->isBlessed() && hero()) gainEnergy(*hero(), blessedEnergyShare);
 
     switch (spellLook().delivery) {
         case SpellDelivery::AtOnce:
@@ -112,13 +101,14 @@ void ActorSprite::releaseSpell() {
 }
 
 bool ActorSprite::fizzles() {
-    if (!actor_.isToBeRemovedMagic(*usedItem) && !actor_.checkMagicEnergy(*usedItem, true)) {
-        if (hero()) hud().log(Text::LogNoEnergyToCast);
-        return true;
+    switch (resolveSpellRelease(actor_, *usedItem)) {
+        case SpellFailure::None: return false;
+        case SpellFailure::NoEnergy:
+            if (hero()) hud().log(Text::LogNoEnergyToCast);
+            return true;
+        case SpellFailure::Cursed: hud().log(Text::LogCursedCastFails, usedItem->type, -1, usedItem.get()); return true;
     }
-    if (!usedItem->isCursed() || !rng::chance(cursedFailureChance)) return false;
-    hud().log(Text::LogCursedCastFails, usedItem->type, -1, usedItem.get());
-    return true;
+    return false;
 }
 
 void ActorSprite::sendMissiles(int count) {
@@ -154,26 +144,11 @@ void ActorSprite::teleport(bool caster) {
 
 void ActorSprite::landSpell(bool isLast) {
     playSound(usedItem->row().castSound);
-    if (isLast && !payForSpell()) return;
-
-    actor_.lastHitRanged = false;
-    if (!std::exchange(itemOperationDone_, true)) {
-        actor_.hitCount = 0;
-        actor_.lastPickedType = ItemType::None;
-        runOperation(usedItem->row().useOperation, targetCell, usedItem.get());
+    if (resolveSpellLanding(actor_, *usedItem, targetCell, isLast, itemOperationDone_) != SpellFailure::None) {
+        if (hero()) hud().log(Text::LogNoEnergyToCast, -1, -1, usedItem.get());
+        return;
     }
     showSpell();
-}
-
-bool ActorSprite::payForSpell() {
-    const bool isLearned = !actor_.isToBeRemovedMagic(*usedItem);
-    if (isLearned && !actor_.checkMagicEnergy(*usedItem, false)) {
-        if (hero()) hud().log(Text::LogNoEnergyToCast, -1, -1, usedItem.get());
-        return false;
-    }
-    // A learned spell has its elder scroll's type, but only the reading of one gives energy.
-    if (!isLearned && usedItem->isElderScroll() && hero()) gainEnergy(*hero(), elderEnergyShare);
-    return true;
 }
 
 void ActorSprite::showSpell() {

@@ -115,10 +115,7 @@ engine::Color DungeonView::getShadowColorByDepth(int depth) {
     return engine::Color::grey(shadeLevel(depth, ProgressInfo::getInstance().brightness));
 }
 
-void DungeonView::updateFieldOfView(Cell center, int range, float seconds) {
-    // Also from over a chasm: a levitating hero sees as well as any other.
-    if (!isOnGrid(center)) return;
-    GameRuntime::getInstance().updateFieldOfView(center, range);
+void DungeonView::showFieldOfView(float seconds) {
     lighting_->sightChanged(seconds);
 }
 

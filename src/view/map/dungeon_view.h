@@ -58,7 +58,7 @@ public:
     static int getShadowDepth(Cell cell);
     static engine::Color getShadowColorByDepth(int depth);
     static engine::Color getShadowColor(Cell cell) { return getShadowColorByDepth(getShadowDepth(cell)); }
-    void updateFieldOfView(Cell center, int range, float seconds) override;
+    void showFieldOfView(float seconds) override;
     void updateCellFOV(Cell cell, float seconds) override;
     void updateSelectable() override;
     /// Fades away the wall that hid a secret door.
@@ -89,8 +89,8 @@ public:
     bool isLoading() const { return loading_; }
     /// Empties the map, ends any floor entry, and stops the turn loop and the music.
     void clearAllObjects();
-    bool moveGroundLevelDown(bool fell) override;
-    bool moveGroundLevelUp() override;
+    void leaveFloor(const FloorEntry& destination) override;
+    void showEnding() override;
     /// Goes on with the change of floor that waited for the server to grant a memory box.
     void moveNewLevelSub();
     /// Where the latest change of floor leads.
@@ -117,9 +117,7 @@ private:
     void loadingProgress();
     void runLoadStep();
     void arrive();
-    void leaveFloor(const FloorEntry& destination);
     void moveNewLevel(const FloorEntry& destination);
-    void finishRun();
     void saveWhenIdle(float seconds);
 
     MapHud& mapHud_;

@@ -1,6 +1,5 @@
 // Entering and leaving floors.
 
-#include "rules/depths.h"
 #include "rules/hero/player.h"
 #include "runtime/display/display.h"
 #include "runtime/game_runtime.h"
@@ -18,7 +17,6 @@
 namespace vorthane {
 namespace {
 
-constexpr int lastFloorIndex = themeCount * floorsPerTheme - 1;
 constexpr int loadStepTag = 190506;
 /// Any time at all puts the step on the next frame.
 constexpr float loadStepSeconds = 0.001F;
@@ -29,12 +27,6 @@ bool earnsMemoryBox(int newFloorIndex) {
     const ProgressInfo& account = ProgressInfo::getInstance();
     return GameData::getInstance()->floorOID[newFloorIndex] < 0 && newFloorIndex % floorsPerTheme == 0 &&
            account.lastBoxFloor[account.modeIndex()] < newFloorIndex;
-}
-
-bool refuseFloorChange(TextId reason) {
-    GameRuntime::getInstance().floorChange = FloorChange::None;
-    hud().log(reason);
-    return false;
 }
 
 }  // namespace
@@ -84,33 +76,7 @@ void DungeonView::arrive() {
     mapHud_.closeLoadingMap();
 }
 
-bool DungeonView::moveGroundLevelUp() {
-    const GameRuntime& runtime = GameRuntime::getInstance();
-    if (runtime.floorIndex == 0) return refuseFloorChange(Text::LogNoWayOut);
-    if (isBossFloor(runtime.floorIndex) && runtime.isBossAlive()) return refuseFloorChange(Text::LogBossBarsStairs);
-    leaveFloor({.floorIndex = runtime.floorIndex - 1, .arrival = TileType::StairsDown});
-    return true;
-}
-
-bool DungeonView::moveGroundLevelDown(bool fell) {
-    const int floorIndex = GameRuntime::getInstance().floorIndex;
-    if (floorIndex >= lastFloorIndex) {
-        finishRun();
-        return false;
-    }
-    leaveFloor({.floorIndex = floorIndex + 1, .arrival = TileType::StairsUp, .fell = fell});
-    return true;
-}
-
-void DungeonView::finishRun() {
-    GameRuntime& runtime = GameRuntime::getInstance();
-    runtime.floorChange = FloorChange::None;
-    ProgressInfo& account = ProgressInfo::getInstance();
-    if (runtime.floorIndex >= account.getMaxGroundLevel()) {
-        account.setMaxGroundLevel(runtime.floorIndex + 1);
-        account.save();
-    }
-    PersistantObjectManager::getInstance().saveAllModifiedObjects();
+void DungeonView::showEnding() {
     mapHud_.openEnding();
 }
 
