@@ -197,6 +197,21 @@ TEST_F(MessageBoxTest, GivingUpTakesTheRunsOwnWindowsAwayWithIt) {
     EXPECT_NE(game.topWindow<UIMainmenu>(), nullptr);
 }
 
+TEST_F(MessageBoxTest, AFallWhileTheBagsFadeAwayStillAsksWhetherToRise) {
+    game.startRunOn();
+    uiLayer().openPopup(UIInventory::create(), false);
+    game.settle();
+    // The bags are closed as the hero's death plays out, and the question comes while the curtain is down.
+    game.backKey();
+    uiLayer().openResurrectionPopup();
+    game.settle();
+
+    expectBox(Kind::Resurrection);
+    EXPECT_EQ(uiLayer().findPopup<UIInventory>(), nullptr) << "the curtain closes the bags that it was asked to";
+    game.tap("buttonCancel");
+    game.waitFor<UIGameOver>();
+}
+
 TEST_F(MessageBoxTest, TheServerGrantsAResurrectionThatIsPaidFor) {
     const int price = account().getResurrectionCoinNum();
     server::Store(game.databasePath()).addCoupon("ABCDE12345", price);

@@ -193,6 +193,8 @@ private:
     engine::Node* fadeCurtain_ = nullptr;
     engine::Label* fadeLabel_ = nullptr;
     int changesUnderWay_ = 0;
+    /// The hero fell while the curtain was down: the question waits until the screens behind it have changed.
+    bool isResurrectionAwaited_ = false;
 
     engine::Handle<PopupWindow> connectingOverlay_;
     engine::Handle<UIBlock> loadingBlock_;

@@ -95,6 +95,12 @@ void UILayer::openRestResult(const RestResult& result) {
     openPopup(UIRest::create(result), false);
 }
 void UILayer::openResurrectionPopup() {
+    // A change behind the curtain closes whatever lies on top when it comes, and the fallen hero would be left with
+    // no way to rise or to give up.
+    if (changesUnderWay_ > 0) {
+        isResurrectionAwaited_ = true;
+        return;
+    }
     UIMessageBox::open(MessageBoxKind::Resurrection, {});
 }
 void UILayer::openGameOver() {

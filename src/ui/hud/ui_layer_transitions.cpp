@@ -1,6 +1,9 @@
 // The curtain between screens, the overlays that keep the player out, and the background of the menus.
 
+#include <utility>
+
 #include "engine/action/actions.h"
+#include "rules/hero/player.h"
 #include "ui/hud/ui_layer.h"
 #include "ui/popup/blocking_overlays.h"
 #include "ui/popup/ui_common.h"
@@ -92,6 +95,8 @@ void UILayer::changeBehindCurtain(engine::ActionPtr change, float fadeOut, float
         fadeCurtain_->runTagged(fadeTag, act::fadeOut(fadeIn));
         fadeLabel_->setOpacity(0).stopAllActions();
         unblockInput();
+        // Unless the run itself was what the curtain took away.
+        if (std::exchange(isResurrectionAwaited_, false) && Player::getInstance()) openResurrectionPopup();
     });
 }
 
